@@ -1,0 +1,7 @@
+#include "rvos/TaskFeedback.h"
+
+RVTaskFeedbackProtocol& SilentFeedback()
+{
+    static RVTaskFeedbackProtocol silent;
+    return silent;
+}

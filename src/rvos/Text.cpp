@@ -1,0 +1,99 @@
+#include "rvos/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The index at which the character of that number begins, or the text's size.
+qsizetype IndexOfCharacter(QStringView text, qsizetype character)
+{
+    qsizetype index = 0;
+    for (; character > 0 && index < text.size(); --character) {
+        const bool isPair =
+            text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate();
+        index += isPair ? 2 : 1;
+    }
+    return index;
+}
+
+/// Letters whose stroke or ligature Unicode does not take apart.
+QStringView PlainForm(QChar capital)
+{
+    switch (capital.unicode()) {
+    case u'Æ':
+        return u"AE";
+    case u'Ð':
+    case u'Đ':
+        return u"D";
+    case u'Ħ':
+        return u"H";
+    case u'Ł':
+        return u"L";
+    case u'Ø':
+        return u"O";
+    case u'Œ':
+        return u"OE";
+    case u'Þ':
+        return u"TH";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString RvosFoldText(QStringView text)
+{
+    if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toString().toUpper();
+
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD).toUpper();
+    QString folded;
+    for (const QChar c : decomposed) {
+        if (const QStringView plain = PlainForm(c); !plain.isEmpty())
+            folded += plain;
+        else if (c.category() != QChar::Mark_NonSpacing)
+            folded += c;
+    }
+    return folded;
+}
+
+std::strong_ordering RvosCompareStrings(QStringView a, QStringView b)
+{
+    return RvosFoldText(a).compare(RvosFoldText(b)) <=> 0;
+}
+
+std::strong_ordering RvosCompareNames(QStringView a, QStringView b, qsizetype length)
+{
+    return RvosCopyField(a, length).compare(RvosCopyField(b, length), Qt::CaseInsensitive) <=> 0;
+}
+
+QString RvosIncrementString(QStringView text)
+{
+    while (text.endsWith(QChar(0xFFFF)))
+        text.chop(1);
+    QString next = text.toString();
+    if (!next.isEmpty())
+        ++next.back().unicode();
+    return next;
+}
+
+qsizetype RvosCountCharacters(QStringView text)
+{
+    return text.size() - std::ranges::count_if(text, [](QChar c) { return c.isLowSurrogate(); });
+}
+
+QString RvosCopySubstring(QStringView text, qsizetype start, qsizetype length)
+{
+    return RvosCopyField(text.sliced(IndexOfCharacter(text, start)), length);
+}
+
+QString RvosCopyField(QStringView text, qsizetype width)
+{
+    return (text.size() <= width ? text : text.first(IndexOfCharacter(text, width))).toString();
+}
+
+QString RvosTrimString(QStringView text)
+{
+    return text.trimmed().toString();
+}
