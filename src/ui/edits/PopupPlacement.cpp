@@ -1,0 +1,48 @@
+#include "ui/edits/PopupPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kIndent = 5;
+
+// A window has no border until it is shown, but will get one like its parent's.
+QSize ExpectedFrameSize(const QWidget& popup)
+{
+    const QWidget* model = popup.parentWidget() ? popup.parentWidget()->window() : &popup;
+    return popup.size() + (model->frameSize() - model->size());
+}
+
+} // namespace
+
+QPoint PopupPosition(const QRect& field, QSize popup, const QRect& screen)
+{
+    const int below = field.y() + field.height();
+    const bool fitsBelow = below + popup.height() <= screen.y() + screen.height();
+    const int top = fitsBelow ? below : std::max(screen.y(), field.y() - popup.height());
+
+    const int screenRight = screen.x() + screen.width();
+    int left = field.x() + kIndent;
+    if (left < screen.x())
+        left = screen.x() + kIndent;
+    if (left + popup.width() > screenRight)
+        left = screenRight - popup.width() - kIndent;
+    return {left, top};
+}
+
+void PlaceBesideField(QWidget& popup, const QRect& field)
+{
+    const QScreen* screen = QGuiApplication::screenAt(field.center());
+    const QRect area = (screen ? screen : popup.screen())->availableGeometry();
+    popup.adjustSize();
+    popup.move(PopupPosition(field, ExpectedFrameSize(popup), area));
+}
+
+QRect ScreenRectOf(const QWidget& widget)
+{
+    return {widget.mapToGlobal(QPoint()), widget.size()};
+}

@@ -1,0 +1,13 @@
+// Puts a picker beside the field that opened it. All rectangles are on the screen.
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// Below the field, or above it when there is no room; never past the screen's sides.
+QPoint PopupPosition(const QRect& field, QSize popup, const QRect& screen);
+
+void PlaceBesideField(QWidget& popup, const QRect& field);
+
+QRect ScreenRectOf(const QWidget& widget);
