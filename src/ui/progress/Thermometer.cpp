@@ -1,0 +1,77 @@
+#include "ui/progress/Thermometer.h"
+
+#include "ui/drawing/Colors.h"
+#include "ui/drawing/Gdi.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// The bar moves in whole percent, so a task of any size repaints it a hundred times at most.
+constexpr int kFull = 100;
+constexpr int kWidthInCharacters = 40;
+constexpr int kBorder = 2;
+constexpr int kPadding = 3;
+
+} // namespace
+
+MNThermometerControl::MNThermometerControl(QWidget* parent) : QProgressBar(parent)
+{
+    setRange(0, kFull);
+    setValue(0);
+}
+
+void MNThermometerControl::Initialize(std::int64_t position, std::int64_t range, int step)
+{
+    mStep = step;
+    SetProgress(position, range);
+}
+
+void MNThermometerControl::SetProgress(std::int64_t done, std::int64_t total)
+{
+    mDone = done;
+    mTotal = total;
+    setValue(total > 0 ? static_cast<int>(std::clamp<std::int64_t>(done, 0, total) * kFull / total) : 0);
+}
+
+void MNThermometerControl::Step()
+{
+    SetProgress(mDone + mStep, mTotal);
+}
+
+void MNThermometerControl::SetText(const QString& text)
+{
+    mText = text;
+    update();
+}
+
+QString MNThermometerControl::text() const
+{
+    return mText.isEmpty() ? QProgressBar::text() : mText;
+}
+
+QSize MNThermometerControl::sizeHint() const
+{
+    return {kWidthInCharacters * fontMetrics().averageCharWidth(), fontMetrics().height() + 2 * (kBorder + kPadding)};
+}
+
+void MNThermometerControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    RVGdi::Draw3DRect(painter, rect(), Relief::Sunken);
+    RVGdi::FrameRect(painter, rect().adjusted(1, 1, -1, -1), Color::Black);
+
+    const QRect tube = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    const QString label = fontMetrics().elidedText(text(), Qt::ElideRight, tube.width());
+    const auto draw = [&](const QRect& part, QPalette::ColorRole fill, QPalette::ColorRole ink) {
+        painter.setClipRect(part);
+        painter.fillRect(part, palette().color(QPalette::Active, fill));
+        painter.setPen(palette().color(QPalette::Active, ink));
+        painter.drawText(tube, Qt::AlignCenter, label);
+    };
+    const int filled = tube.width() * value() / kFull;
+    draw(tube.adjusted(filled, 0, 0, 0), QPalette::Base, QPalette::Text);
+    draw(QRect(tube.topLeft(), QSize(filled, tube.height())), QPalette::Highlight, QPalette::HighlightedText);
+}
