@@ -1,0 +1,36 @@
+#include "res/ids/Records.h"
+
+#include "res/Strings.h"
+
+namespace {
+
+const StringTable kStrings{
+    {Str::ValueNone, "None"},
+    {Str::ValueSelf, "Self"},
+    {Str::ValueUnused, "Unused"},
+    {Str::ValueMidnight, "Midnight"},
+
+    {Str::RecursDaily, "Every day"},
+    {Str::RecursWeekly, "Every %s"},
+    {Str::RecursBiWeekly, "Every other %s"},
+    {Str::RecursMonthly, "%s of every month"},
+    {Str::RecursQuarterly, "%s of every quarter"},
+    {Str::RecursYearlyOnDate, "Every %s"},
+    {Str::RecursYearlyOnWeekday, "%s of every %s"},
+    {Str::OrdinalLast, "Last"},
+    {Str::OrdinalDay, "day"},
+
+    {Str::DefaultCallStatusLabels,
+     "Completed|Left Message|No Answer|Busy|Please Call|Will Call Back|Returned Call|Wrong Number"},
+    {Str::DefaultExpenseTypeLabels, "Airfare|Car Rental|Entertainment|Lodging|Meals|Mileage|Parking|Postage|Supplies|"
+                                    "Taxi|Telephone|Miscellaneous"},
+    {Str::DefaultEmailLabels, "Address 1|Address 2|Address 3|Address 4"},
+    {Str::AddressFieldNames, "Last Name|First Name|Initial|Mr/Ms|Nickname|Title|Company|Follow-up Date|Street|City|"
+                             "State|Zip|Country|Comma|Period"},
+
+    {Str::BuiltInAddressFormat, "Standard"},
+    {Str::EveryoneGroup, "Everyone"},
+    {Str::UpdatingAlarms, "Updating the alarms"},
+};
+
+} // namespace
