@@ -1,0 +1,15 @@
+// The balloon texts that the common picture buttons bring with them.
+#pragma once
+
+#include "res/Ids.h"
+
+namespace Str {
+inline constexpr StrId BalloonOk{440};
+inline constexpr StrId BalloonCancel{441};
+inline constexpr StrId BalloonHelp{442};
+inline constexpr StrId BalloonCalendar{452};
+inline constexpr StrId BalloonClock{458};
+inline constexpr StrId BalloonYes{477};
+inline constexpr StrId BalloonNo{478};
+inline constexpr StrId BalloonCancelOperation{511};
+} // namespace Str
