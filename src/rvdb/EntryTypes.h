@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-// Identifies a stored entry for good: the ids of deleted entries are never given out again.
+/// Identifies a stored entry for good: the ids of deleted entries are never given out again.
 using EntryId = std::int32_t;
 inline constexpr EntryId kNoEntry = 0;
 
@@ -16,12 +16,32 @@ enum class EntryType : std::uint8_t {
     Message = 5,
     PhoneCall = 6,
     Expense = 7,
-    Multiple = 8, // only the template of a Multiple Modify; never stored
+    Multiple = 8, ///< only the template of a Multiple Modify; never stored
 };
 inline constexpr int kStoredEntryTypes = 8;
 
-// A user's number within one database, which is also the number of the shared assignee name that
-// stands for the user. It is not the user's index in the installation's user table.
+/// Groups of entries that the engine can name without reading a record. The values below
+/// kStoredEntryTypes stand for the entry types: see KindOf.
+enum class EntryKind {
+    Any = kStoredEntryTypes,
+    IncomingCalls,
+    OutgoingCalls,
+    Recurring,
+    Finished,
+    UnreadMessages,
+    ReadMessages,
+    OutgoingMessages,
+    SubmittedExpenses,
+    UnsubmittedExpenses,
+};
+
+constexpr EntryKind KindOf(EntryType type)
+{
+    return static_cast<EntryKind>(type);
+}
+
+/// A user's number within one database, which is also the number of the shared assignee name that
+/// stands for the user. It is not the user's index in the installation's user table.
 using UserNumber = int;
-inline constexpr UserNumber kNonMember = 2046; // also the owner of what non-members add ("Public")
+inline constexpr UserNumber kNonMember = 2046; ///< also the owner of what non-members add ("Public")
 inline constexpr int kMaxMembers = 256;

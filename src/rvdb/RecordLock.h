@@ -12,22 +12,22 @@
 
 enum class LockMode {
     None,
-    Shared,    // any number of holders, here or elsewhere
-    Exclusive, // one holder only
+    Shared,    ///< any number of holders, here or elsewhere
+    Exclusive, ///< one holder only
 };
 
-// The lockable things of a database. Entries are locked through LockOf(id).
+/// The lockable things of a database. Entries are locked through LockOf(id).
 enum class LockId : std::int64_t {
-    InUse = 0, // shared by all who have the database open; exclusive to rebuild, rename or delete it
+    InUse = 0, ///< shared by all who have the database open; exclusive to rebuild, rename or delete it
     TextIndex = 1,
-    Categories = 2, // shared to assign, exclusive to set up
+    Categories = 2, ///< shared to assign, exclusive to set up
     Assignees = 3,
     StandardAssignment = 4,
     CallStatus = 5,
     ExpenseTypes = 6,
     AddressFormats = 7,
     Options = 18,
-    CustomFields = 32, // plus the entry type
+    CustomFields = 32, ///< plus the entry type
     FirstEntry = 1 << 16,
 };
 
@@ -43,7 +43,7 @@ constexpr LockId LockOf(EntryId entry)
 
 class LockFile;
 
-// One hold on one lock, given back on destruction. It may outlive the database it came from.
+/// One hold on one lock, given back on destruction. It may outlive the database it came from.
 class RecordLock
 {
 public:
@@ -65,15 +65,15 @@ private:
 class LockFile : public std::enable_shared_from_this<LockFile>
 {
 public:
-    // Creates the file if it is missing. Null when it cannot be opened for writing.
+    /// Creates the file if it is missing. Null when it cannot be opened for writing.
     static std::shared_ptr<LockFile> Open(const QString& path);
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
     ~LockFile();
 
-    // Tries `tries` times, a moment apart; the result is empty when someone else holds the lock.
+    /// Tries `tries` times, a moment apart; the result is empty when someone else holds the lock.
     [[nodiscard]] RecordLock Acquire(LockId id, LockMode mode, int tries = 1);
-    // How holders of this LockFile hold the lock; other processes are not looked at.
+    /// How holders of this LockFile hold the lock; other processes are not looked at.
     LockMode HeldMode(LockId id) const;
 
 private:

@@ -1,0 +1,51 @@
+// The rows of the `entries` table and all that is derived from them: sort keys, the tables of phone
+// numbers and items, the word index's backlog. It knows nothing of rights or locks, and every call
+// must be inside a transaction of the store. Private to rvdb.
+#pragma once
+
+#include "rvdb/Entry.h"
+#include "rvdb/EntryRecord.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Store;
+
+struct StoredEntry
+{
+    EntryRecord record;
+    std::int64_t revision = 0; ///< grows with each write
+    bool notesCut = false;
+};
+
+class EntryTable
+{
+public:
+    /// The owner under which item_use lists shared items.
+    static constexpr UserNumber kSharedItem = -1;
+
+    explicit EntryTable(Store& store) : mStore(store) {}
+    static std::string CreateStatement();
+
+    std::optional<StoredEntry> Find(EntryId id, ReadParts parts);
+    EntryId HighestId();
+
+    /// Reads only some fields of the entries from `first` to `last`, and calls `visit` for each entry.
+    /// `fields` are the addresses of those members of `record`; its id and type are always read.
+    void Scan(EntryId first, EntryId last, EntryRecord& record, const std::vector<const void*>& fields,
+              const std::function<void()>& visit);
+
+    /// A record that has an id keeps it. None of the three writes to the change log.
+    EntryId Insert(const EntryRecord& record);
+    void Update(const EntryRecord& before, const EntryRecord& record);
+    void Delete(const EntryRecord& before);
+
+private:
+    void AddDerivedRows(EntryId id, const EntryRecord& record);
+    void RemoveDerivedRows(const EntryRecord& record);
+
+    Store& mStore;
+};

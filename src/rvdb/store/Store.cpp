@@ -1,0 +1,249 @@
+#include "rvdb/store/Store.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+
+#include <sqlite3.h>
+
+#include <csignal>
+#include <utility>
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 10'000;
+
+// Other users wait while a write is open. Were they let in to read, one could lock and read an entry
+// that a batch has written and unlocked but not yet committed, and later overwrite the change.
+constexpr std::string_view kBeginWrite = "BEGIN EXCLUSIVE";
+
+Status StatusOf(const SQLite::Exception& failure, sqlite3* connection)
+{
+    constexpr int kPrimaryCode = 0xFF;
+    switch (failure.getErrorCode() & kPrimaryCode) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Status::Locked;
+    case SQLITE_NOMEM:
+        return Status::OutOfMemory;
+    case SQLITE_FULL:
+        return Status::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return Status::ReadOnly;
+    case SQLITE_IOERR:
+        return connection ? StatusFromErrno(sqlite3_system_errno(connection)) : Status::FileError;
+    default:
+        qWarning("SQLite: %s", failure.what());
+        return Status::Damaged;
+    }
+}
+
+} // namespace
+
+SqlQuery::SqlQuery(SQLite::Statement& statement, bool& busy) : mStatement(&statement), mBusy(&busy)
+{
+    busy = true;
+}
+
+SqlQuery::SqlQuery(std::unique_ptr<SQLite::Statement> own) : mOwn(std::move(own)), mStatement(mOwn.get()) {}
+
+SqlQuery::SqlQuery(SqlQuery&& other) noexcept
+    : mOwn(std::move(other.mOwn)),
+      mStatement(other.mStatement),
+      mBusy(std::exchange(other.mBusy, nullptr)),
+      mBound(other.mBound)
+{
+}
+
+SqlQuery::~SqlQuery()
+{
+    if (mBusy) {
+        mStatement->tryReset();
+        *mBusy = false;
+    }
+}
+
+void SqlQuery::Bind(std::nullptr_t)
+{
+    mStatement->bind(++mBound);
+}
+
+void SqlQuery::Bind(std::int64_t value)
+{
+    mStatement->bind(++mBound, value);
+}
+
+void SqlQuery::Bind(const QString& text)
+{
+    if (text.isEmpty())
+        mStatement->bindNoCopy(++mBound, "");
+    else
+        mStatement->bind(++mBound, text.toUtf8().constData());
+}
+
+void SqlQuery::Bind(const QByteArray& blob)
+{
+    if (blob.isEmpty())
+        mStatement->bindNoCopy(++mBound, "", 0);
+    else
+        mStatement->bind(++mBound, blob.constData(), static_cast<int>(blob.size()));
+}
+
+QString SqlQuery::Text(int column) const
+{
+    const SQLite::Column value = mStatement->getColumn(column);
+    const int size = value.getBytes();
+    return size == 0 ? QString() : QString::fromUtf8(value.getText(), size);
+}
+
+QByteArray SqlQuery::Blob(int column) const
+{
+    const SQLite::Column value = mStatement->getColumn(column);
+    const int size = value.getBytes();
+    return size == 0 ? QByteArray() : QByteArray(static_cast<const char*>(value.getBlob()), size);
+}
+
+Status Store::Open(const QString& file, IfMissing ifMissing)
+{
+    Close();
+    std::signal(SIGXFSZ, SIG_IGN); // a limit on file sizes is a full disk, and no reason to die
+
+    const Status status = Attempt([&] {
+        const int create = ifMissing == IfMissing::Create ? SQLite::OPEN_CREATE : 0;
+        mSql =
+            std::make_unique<SQLite::Database>(QFile::encodeName(file).constData(),
+                                               SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | create, kBusyTimeoutMs);
+        mSql->exec("PRAGMA synchronous = FULL; PRAGMA cache_size = -16384; PRAGMA trusted_schema = OFF");
+        return Status::Ok;
+    });
+    if (Failed(status))
+        Close();
+    return Conclude(status);
+}
+
+void Store::Close()
+{
+    mStatements.clear();
+    mSql.reset();
+}
+
+Status Store::Interrupt(const std::function<void()>& work)
+{
+    if (Failed(mFailure))
+        return Status::Reported;
+    if (mDepth != 1 || !IsWriting()) {
+        work();
+        return Status::Ok;
+    }
+    return Attempt([&] {
+        Execute("COMMIT");
+        {
+            const QScopedValueRollback depth(mDepth, 0);
+            const QScopedValueRollback writeDepth(mWriteDepth, 0);
+            work();
+        }
+        if (!IsOpen())
+            return mFailure = Status::NoDatabase;
+        Execute(kBeginWrite);
+        return Status::Ok;
+    });
+}
+
+Status Store::Guard(const std::function<Status()>& work)
+{
+    return IsOpen() ? Conclude(Attempt(work)) : Status::NoDatabase;
+}
+
+SqlQuery Store::Borrow(std::string_view sql)
+{
+    const auto prepare = [&] { return std::make_unique<SQLite::Statement>(*mSql, std::string(sql)); };
+    auto cached = mStatements.find(sql);
+    if (cached == mStatements.end())
+        cached = mStatements.emplace(sql, Cached{prepare()}).first;
+    if (cached->second.busy)
+        return SqlQuery(prepare());
+    return {*cached->second.statement, cached->second.busy};
+}
+
+Status Store::Run(Access access, const std::function<Status()>& work)
+{
+    if (!IsOpen())
+        return Status::NoDatabase;
+    return mDepth == 0 ? Conclude(RunOutermost(access, work)) : RunNested(access, work);
+}
+
+Status Store::RunOutermost(Access access, const std::function<Status()>& work)
+{
+    const QScopedValueRollback depth(mDepth, 1);
+    const QScopedValueRollback writeDepth(mWriteDepth, access == Access::Write ? 1 : 0);
+    auto abandon = qScopeGuard([this] { Abandon(); });
+
+    return Attempt([&] {
+        Execute(access == Access::Write ? kBeginWrite : "BEGIN");
+        const Status status = work();
+        if (!Failed(status) && !Failed(mFailure)) {
+            Execute("COMMIT");
+            abandon.dismiss();
+        }
+        return status;
+    });
+}
+
+Status Store::RunNested(Access access, const std::function<Status()>& work)
+{
+    // SQLite may have rolled back by itself after a failure: nothing more may run in this transaction.
+    if (Failed(mFailure))
+        return Status::Reported;
+    const QScopedValueRollback depth(mDepth, mDepth + 1);
+    if (access == Access::Read)
+        return Attempt(work);
+    if (!IsWriting())
+        return Status::NotReady;
+
+    return Attempt([&] {
+        const std::int64_t changesBefore = mSql->getTotalChanges();
+        Execute("SAVEPOINT nested");
+        const Status status = work();
+        if (Failed(mFailure))
+            return Status::Reported;
+        if (Failed(status) && mSql->getTotalChanges() != changesBefore) {
+            Execute("ROLLBACK TO nested");
+            if (mHooks.rolledBack)
+                mHooks.rolledBack();
+        }
+        Execute("RELEASE nested");
+        return status;
+    });
+}
+
+Status Store::Attempt(const std::function<Status()>& work)
+{
+    try {
+        return work();
+    } catch (const SQLite::Exception& failure) {
+        if (!Failed(mFailure))
+            mFailure = StatusOf(failure, mSql ? mSql->getHandle() : nullptr);
+    } catch (const std::bad_alloc&) {
+        mFailure = Status::OutOfMemory;
+    }
+    return Status::Reported;
+}
+
+void Store::Abandon()
+{
+    if (!IsOpen())
+        return;
+    mSql->tryExec("ROLLBACK");
+    if (IsWriting() && mHooks.rolledBack)
+        mHooks.rolledBack();
+}
+
+Status Store::Conclude(Status status)
+{
+    const Status failure = std::exchange(mFailure, Status::Ok);
+    if (!Failed(failure))
+        return status;
+    return mHooks.failed ? mHooks.failed(failure) : failure;
+}
