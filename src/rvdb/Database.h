@@ -9,8 +9,12 @@
 #include "rvdb/EntrySet.h"
 #include "rvdb/EntryTypes.h"
 #include "rvdb/RecordLock.h"
+#include "rvdb/format/DateFormat.h"
+#include "rvdb/labels/AddressCustomization.h"
+#include "rvdb/labels/Labels.h"
 #include "rvdb/system/System.h"
 #include "rvdb/system/UserRecord.h"
+#include "rvdb/whocat/WhoCatMgr.h"
 #include "rvos/Status.h"
 #include "rvos/TaskFeedback.h"
 
@@ -29,6 +33,7 @@ class MNLastPath;
 class RVDBListener;
 class RVTextIndexerFunctor;
 class Store;
+struct AlarmRecord;
 struct EntryRecord;
 struct SearchCriteria;
 
@@ -105,6 +110,37 @@ public:
     std::vector<DatabaseMember> Members();
     /// Makes the user of that login name a member; Duplicate for one who is.
     Status AddMember(const QString& login);
+
+    /// What the open database holds besides its entries; with none open, what a new one would hold.
+    RVWhoCatMgr& WhoCat();
+    const RVWhoCatMgr& WhoCat() const;
+    const MNCustomFields& CustomFields() const;
+    const MNCallStatus& CallStatus() const;
+    const MNExpenseType& ExpenseTypes() const;
+    const RVAddressCustomization& AddressFormats() const;
+
+    /// As the user prefers them.
+    QString FormatDate(un_date_time date, DateStyle style = DateStyle::Plain) const
+    {
+        return RvdbFormatDate(date, style, mUser.preferences);
+    }
+    QString FormatTime(int minutes, TimeStyle style = TimeStyle::Display) const
+    {
+        return RvdbFormatTime(minutes, style, mUser.preferences);
+    }
+    QString DescribeRecurrence(const RecurrenceRule& rule) const { return rule.Describe(mUser.preferences); }
+    /// "Office: (212) 555-1234 x12", with the installation's label for a row without a description.
+    QString FormatPhoneListText(const PhoneRow& row, int index) const
+    {
+        return RvdbFormatPhoneListText(row, index, mSystem.DefaultPhoneLabels());
+    }
+
+    /// The user's week and the database's quarters, by which entries recur.
+    RecurrenceCalendar Calendar() const { return {mUser.preferences.FirstWeekday(), mOptions.quarterStart}; }
+    /// The user's alarm file beside the open database.
+    QString AlarmFilePath() const;
+    /// False when the alarm is of the open database, and its entry or that occurrence is gone.
+    bool IsAlarmStillDue(const AlarmRecord& alarm);
 
     /// Runs `work` as one transaction, which is undone unless it returns Ok. The listener hears of it
     /// once, at the end. It makes many writes fast, but keeps other users waiting: show no dialog and

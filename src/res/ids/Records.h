@@ -22,7 +22,6 @@ inline constexpr StrId OrdinalDay{31818};
 // Labels that belong together, separated by '|'.
 inline constexpr StrId DefaultCallStatusLabels{31820};
 inline constexpr StrId DefaultExpenseTypeLabels{31821};
-inline constexpr StrId DefaultEmailLabels{31822};
 inline constexpr StrId AddressFieldNames{31823};
 
 inline constexpr StrId BuiltInAddressFormat{31830};

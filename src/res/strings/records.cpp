@@ -24,7 +24,6 @@ const StringTable kStrings{
      "Completed|Left Message|No Answer|Busy|Please Call|Will Call Back|Returned Call|Wrong Number"},
     {Str::DefaultExpenseTypeLabels, "Airfare|Car Rental|Entertainment|Lodging|Meals|Mileage|Parking|Postage|Supplies|"
                                     "Taxi|Telephone|Miscellaneous"},
-    {Str::DefaultEmailLabels, "Address 1|Address 2|Address 3|Address 4"},
     {Str::AddressFieldNames, "Last Name|First Name|Initial|Mr/Ms|Nickname|Title|Company|Follow-up Date|Street|City|"
                              "State|Zip|Country|Comma|Period"},
 

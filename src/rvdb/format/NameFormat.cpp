@@ -1,0 +1,68 @@
+#include "rvdb/format/NameFormat.h"
+
+namespace {
+
+QString Joined(QStringList parts, const char* separator)
+{
+    parts.removeAll(QString());
+    return parts.join(separator);
+}
+
+QString PersonOnly(const AddressFields& address, NameOrder order)
+{
+    if (address.last.isEmpty() && address.first.isEmpty())
+        return {};
+    const bool isBareLetter = address.initial.size() == 1 && address.initial.front().isLetter();
+    const QString given = Joined({address.first, isBareLetter ? address.initial + u'.' : address.initial}, " ");
+    return order == NameOrder::LastNameFirst ? Joined({address.last, given}, ", ") : Joined({given, address.last}, " ");
+}
+
+} // namespace
+
+QString RvdbFormatPersonName(const AddressFields& address, NameOrder order)
+{
+    const QString person = PersonOnly(address, order);
+    return person.isEmpty() ? address.company : person;
+}
+
+QString RvdbFormatEntryTitle(const EntryRecord& entry)
+{
+    QString title = entry.other.subject;
+    if (entry.IsAddress())
+        title = RvdbFormatPersonName(entry.address, NameOrder::FirstNameFirst);
+    else if (entry.IsPhoneCall())
+        title = entry.call.party.isEmpty() ? RvdbFormatPhoneNumber(entry.call.phone) : entry.call.party;
+    return title.isEmpty() ? entry.notes.FirstLine() : title;
+}
+
+QStringList RvdbFormatPostalAddress(const PostalAddress& address)
+{
+    QStringList lines(address.lines.begin(), address.lines.end());
+    lines << Joined({Joined({address.city, address.state}, ", "), address.zip}, " ") << address.country;
+    lines.removeAll(QString());
+    return lines;
+}
+
+QStringList RvdbFormatAddress(const AddressFields& address, AddressHeading heading, bool showAddress)
+{
+    const QString person = PersonOnly(address, NameOrder::FirstNameFirst);
+    const bool hasBoth = !person.isEmpty() && !address.company.isEmpty();
+
+    QStringList lines;
+    if (hasBoth && heading == AddressHeading::Company)
+        lines += person;
+    if (showAddress)
+        lines += address.title;
+    if (hasBoth && heading == AddressHeading::Person)
+        lines += address.company;
+    if (showAddress)
+        lines += RvdbFormatPostalAddress(address.work.IsEmpty() ? address.home : address.work);
+    lines.removeAll(QString());
+    return lines;
+}
+
+QString RvdbPrepareSpecialText(const EntryRecord& entry)
+{
+    const QString names = Joined({PersonOnly(entry.address, NameOrder::LastNameFirst), entry.address.company}, ", ");
+    return Joined({names, entry.notes.text}, ": ");
+}
