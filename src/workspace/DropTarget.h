@@ -15,7 +15,8 @@ struct EntryDrag
     QPoint position; ///< on the screen
     EntryId id = kNoEntry;
     EntryType type = EntryType::Address;
-    un_date_time date; ///< of the row; on a drop, the target puts the new day here for SetupDroppedEntry
+    un_date_time date;     ///< of the row
+    un_date_time dropDate; ///< the day it is dropped on, which the target fills in for SetupDroppedEntry
     bool isFinished = false;
     bool isOccurrence = false;      ///< the row is one occurrence of a recurring entry
     std::optional<CursorId> cursor; ///< chosen by the target that accepts

@@ -69,7 +69,8 @@ public:
 
     /// To be called before a command changes an entry: saves the note being edited, through `entry` if one is given.
     virtual SavedNote SaveEditorText(MNEntry* entry) = 0;
-    /// Reads the dragged occurrence into `entry` as an entry of its own on the day in `drag.date`.
+    /// Takes the dragged occurrence out of its series, and leaves it in `entry` as an unstored entry of its own on
+    /// `drag.dropDate`. It runs inside the transaction of the drop, so it shows nothing.
     virtual Status SetupDroppedEntry(MNEntry& entry, const EntryDrag& drag) = 0;
 
     /// The view's section of the user's settings.

@@ -41,8 +41,7 @@ void MNSpinCtrl::SetPosition(int position)
 
 void MNSpinCtrl::Step()
 {
-    emit Stepping();
-    SetPosition(mPosition + static_cast<int>(mHeld));
+    SetPosition(StartOfStep() + static_cast<int>(mHeld));
     emit Stepped(mPosition);
 }
 

@@ -12,6 +12,8 @@ public:
     explicit MNSpinCtrl(QWidget* parent = nullptr);
 
     void Initialize(int minimum, int maximum, int position);
+    int Minimum() const { return mMinimum; }
+    int Maximum() const { return mMaximum; }
     int Position() const { return mPosition; }
     // Kept within the range. Sends no signal.
     void SetPosition(int position);
@@ -19,12 +21,13 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // An arrow is about to act: the last moment to set the position that it starts from.
-    void Stepping();
     // An arrow has acted, even if the range left it no room.
     void Stepped(int position);
 
 protected:
+    // Where an arrow steps from.
+    virtual int StartOfStep() { return mPosition; }
+
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
