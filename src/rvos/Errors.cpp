@@ -10,7 +10,6 @@
 
 namespace {
 
-std::vector<MessagePresenter*> gPresenters;
 std::vector<RVErrorRecord> gHeldBack;
 int gSuspensions = 0;
 
@@ -65,22 +64,12 @@ void RvosAssertFailed(std::source_location where)
     ShowWithSource(LoadString(Str::ConsistencyCheckFailed), Status::BadArgument, where);
 }
 
-MessagePresenter::MessagePresenter()
-{
-    gPresenters.push_back(this);
-}
-
-MessagePresenter::~MessagePresenter()
-{
-    std::erase(gPresenters, this);
-}
-
 Answer RVErrorMgr::Report(const RVErrorRecord& message)
 {
     if (gSuspensions > 0)
         HoldBack(message);
-    else if (!gPresenters.empty())
-        return gPresenters.back()->Present(message);
+    else if (MessagePresenter* presenter = MessagePresenter::Installed())
+        return presenter->Present(message);
     else
         std::fprintf(stderr, "%s\n", qUtf8Printable(message.text));
     return Declined(message.style.buttons);

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "res/ids/Common.h"
+#include "rvos/Seam.h"
 #include "rvos/Status.h"
 
 #include <QString>
 
 #include <source_location>
-#include <vector>
 
 enum class MessageIcon { None, Information, Question, Exclamation, Stop };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -62,13 +62,9 @@ bool Check(Status status, const QString& detail = {}, std::source_location where
 void RvosAssertFailed(std::source_location where = std::source_location::current());
 
 /// Shows messages. The one constructed last is in use until it is destroyed.
-class MessagePresenter
+class MessagePresenter : public Seam<MessagePresenter>
 {
 public:
-    MessagePresenter();
-    virtual ~MessagePresenter();
-    Q_DISABLE_COPY_MOVE(MessagePresenter)
-
     virtual Answer Present(const RVErrorRecord& message) = 0;
 };
 

@@ -1,0 +1,62 @@
+#include "platform/Theme.h"
+
+#include "platform/Pictures.h"
+#include "res/ids/Pictures.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+
+namespace {
+
+constexpr int kFontPoints = 9;
+
+class ClassicStyle : public QProxyStyle
+{
+public:
+    ClassicStyle() : QProxyStyle("Windows") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        switch (hint) {
+        case SH_UnderlineShortcut:
+            return 1;
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+        case SH_ItemView_ActivateItemOnSingleClick:
+            return 0;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
+    }
+};
+
+QPalette ClassicPalette()
+{
+    QPalette palette(Colour::Text, Colour::Face, Colour::Light, Colour::Shadow, QColor(160, 160, 160), Colour::Text,
+                     Colour::Light, Colour::Window, Colour::Face);
+    palette.setColor(QPalette::Midlight, QColor(223, 223, 223));
+    palette.setColor(QPalette::Shadow, Colour::Text);
+    palette.setColor(QPalette::Highlight, Colour::Highlight);
+    palette.setColor(QPalette::HighlightedText, Colour::HighlightText);
+    palette.setColor(QPalette::Link, Colour::Highlight);
+    palette.setColor(QPalette::PlaceholderText, Colour::Shadow);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, Colour::Shadow);
+    palette.setColor(QPalette::Disabled, QPalette::Base, Colour::Face);
+    return palette;
+}
+
+} // namespace
+
+void ApplyTheme()
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    QApplication::setStyle(new ClassicStyle);
+    QApplication::setPalette(ClassicPalette());
+
+    QFont font("Liberation Sans", kFontPoints);
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
+    QApplication::setWindowIcon(LoadIcon(Icon::Application));
+}
