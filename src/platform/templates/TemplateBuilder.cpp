@@ -49,6 +49,17 @@ private:
     QLabel& mLabel;
 };
 
+/// The label of a list, or of several controls one below the other, stands beside the first line.
+void AlignLabelOfTallField(const QGridLayout& form, int row)
+{
+    QLayoutItem* label = form.itemAtPosition(row, 0);
+    const QLayoutItem* field = form.itemAtPosition(row, 1);
+    if (label && label->widget() && field && field->minimumSize().height() > 3 * label->sizeHint().height()) {
+        label->setAlignment(Qt::AlignTop);
+        label->widget()->setContentsMargins(0, 2, 0, 0);
+    }
+}
+
 /// A node once it is made: a widget or a layout.
 struct Built
 {
@@ -116,6 +127,8 @@ private:
                 AddCell(*grid, cell, parent, row, column);
                 column += cell.span;
             }
+            if (node.shape == Shape::Form)
+                AlignLabelOfTallField(*grid, row);
             ++row;
         }
         return grid;
@@ -130,7 +143,7 @@ private:
             const bool isFixed = built.widget->maximumWidth() != QWIDGETSIZE_MAX;
             grid.addWidget(built.widget, row, column, 1, cell.span, isFixed ? Qt::AlignLeft : Qt::Alignment());
         } else {
-            grid.addLayout(built.layout, row, column, 1, cell.span);
+            grid.addLayout(built.layout, row, column, 1, cell.span, built.layout->alignment());
         }
     }
 

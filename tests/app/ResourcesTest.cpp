@@ -1,0 +1,141 @@
+// Checks every table and template of res/, here where the control kinds of all rooms are linked in.
+#include "platform/Pictures.h"
+#include "platform/help/HelpBook.h"
+#include "platform/templates/TemplateBuilder.h"
+#include "res/MenuTemplate.h"
+#include "res/Strings.h"
+#include "support/Input.h"
+#include "support/Printers.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QRegularExpression>
+
+#include <set>
+
+using testing::IsEmpty;
+
+namespace {
+
+constexpr QSize kSmallestScreen{1024, 700};
+
+std::string Describe(const QWidget& widget)
+{
+    return QString("%1 %2 \"%3\"")
+        .arg(widget.metaObject()->className(), widget.objectName(), widget.property("text").toString())
+        .toStdString();
+}
+
+/// The widgets that the template placed, and not their insides.
+void CollectPlaced(const QLayout& layout, QWidgetList& widgets)
+{
+    for (int i = 0; i < layout.count(); ++i) {
+        if (QWidget* widget = layout.itemAt(i)->widget())
+            widgets.append(widget);
+        else if (const QLayout* inner = layout.itemAt(i)->layout())
+            CollectPlaced(*inner, widgets);
+    }
+}
+
+void CheckNotClipped(const QWidget& widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    if (label && label->wordWrap()) {
+        EXPECT_GE(widget.height(), label->heightForWidth(widget.width())) << Describe(widget) << " is clipped";
+    } else if (label || qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QGroupBox*>(&widget)) {
+        EXPECT_EQ(widget.size().expandedTo(widget.minimumSizeHint().boundedTo(widget.maximumSize())), widget.size())
+            << Describe(widget) << " is clipped";
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+        for (int i = 0; i < combo->count(); ++i)
+            EXPECT_LT(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + combo->height(), combo->width())
+                << Describe(widget) << " clips " << combo->itemText(i).toStdString();
+    }
+}
+
+void CheckNamed(const QWidget& widget)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+    const bool isInput = button || widget.focusPolicy() != Qt::NoFocus;
+    const bool hasName = !widget.accessibleName().isEmpty() || (button && !button->text().isEmpty());
+    EXPECT_TRUE(!isInput || hasName) << Describe(widget) << " has neither a label nor an accessible name";
+}
+
+void CheckPlacement(const QWidget& host)
+{
+    QWidgetList widgets;
+    CollectPlaced(*host.layout(), widgets);
+    widgets.removeIf([](const QWidget* widget) { return widget->isHidden(); });
+    for (const QWidget* widget : widgets) {
+        CheckNotClipped(*widget);
+        CheckNamed(*widget);
+        EXPECT_TRUE(widget->size().isEmpty() || host.rect().contains(widget->geometry()))
+            << Describe(*widget) << " sticks out";
+        for (const QWidget* other : widgets) {
+            EXPECT_FALSE(widget < other && widget->geometry().intersects(other->geometry()))
+                << Describe(*widget) << " overlaps " << Describe(*other);
+        }
+        if (qobject_cast<const QGroupBox*>(widget))
+            CheckPlacement(*widget);
+    }
+}
+
+/// Adds the ids below `node` to `ids`, and its pages to `pages`.
+void CheckNodes(const tpl::Node& node, std::set<int>& ids, std::vector<DlgId>& pages)
+{
+    EXPECT_TRUE(node.id == Ctl::None || ids.insert(node.id).second) << "Id " << node.id << " is repeated";
+    EXPECT_TRUE(!node.picture || !PictureSize(*node.picture).isEmpty())
+        << "Control " << node.id << " lacks its picture";
+    pages.insert(pages.end(), node.pages.begin(), node.pages.end());
+    for (const tpl::Node& child : node.children)
+        CheckNodes(child, ids, pages);
+}
+
+/// A page shares its ids with its host, but not with the other pages.
+void CheckIds(DlgId id, std::set<int> ids)
+{
+    SCOPED_TRACE("template " + std::to_string(ToInt(id)));
+    const DialogTemplate* dialogTemplate = AllDialogs().Find(id);
+    ASSERT_NE(dialogTemplate, nullptr);
+    std::vector<DlgId> pages;
+    CheckNodes(dialogTemplate->root, ids, pages);
+    for (const DlgId page : pages)
+        CheckIds(page, ids);
+}
+
+} // namespace
+
+TEST(Resources, NoIdIsUsedTwice)
+{
+    EXPECT_THAT(AllStrings().Repeated(), IsEmpty());
+    EXPECT_THAT(AllMenus().Repeated(), IsEmpty());
+    EXPECT_THAT(AllDialogs().Repeated(), IsEmpty());
+}
+
+TEST(Resources, EveryTemplateIsSound)
+{
+    for (const auto& [id, dialogTemplate] : AllDialogs().All()) {
+        CheckIds(id, {});
+
+        SCOPED_TRACE("template " + std::to_string(ToInt(id)));
+        QDialog dialog;
+        BuildDialog(dialogTemplate, dialog);
+        Activate(dialog);
+        CheckPlacement(dialog);
+        EXPECT_EQ(dialog.size().boundedTo(kSmallestScreen), dialog.size());
+    }
+}
+
+TEST(Resources, HelpPagesAreCompleteAndTheirLinksLeadSomewhere)
+{
+    const HelpBook& book = HelpBook::BuiltIn();
+    const QRegularExpression link(R"(\]\(([^)#]+))");
+    for (const HelpPage& page : book.Pages()) {
+        SCOPED_TRACE(page.fileName.toStdString());
+        EXPECT_FALSE(page.title.isEmpty() || page.section.isEmpty() || page.keywords.isEmpty());
+        for (const QRegularExpressionMatch& match : link.globalMatch(page.markdown))
+            EXPECT_NE(book.FindFile(match.captured(1)), nullptr) << match.captured(1).toStdString();
+    }
+}
