@@ -71,16 +71,12 @@ QWidget* MakeTextBox(const Node& node, QWidget* parent)
 
 QWidget* MakeButton(const Node& node, QWidget* parent)
 {
+    if (const ControlMaker makeSmart = Makers().value(SmartButton::kKind); makeSmart && node.picture)
+        return makeSmart(node, parent);
+
     auto* button = new QPushButton(node.text, parent);
-    if (node.picture) {
-        button->setIcon(PictureIcon(*node.picture));
-        button->setIconSize(PictureSize(*node.picture));
-    }
-    if (!node.text.isEmpty()) {
-        const int width = WidthOfCharacters(*button, node.width ? node.width : kButtonCharacters);
-        const QSize usual(width, button->fontMetrics().height() + kButtonPadding);
-        button->setMinimumSize(usual.expandedTo(button->sizeHint()));
-    }
+    if (!node.text.isEmpty())
+        SizeCaptionedButton(*button, node);
     return button;
 }
 
@@ -255,6 +251,13 @@ void ApplyCommonOptions(QWidget& widget, const Node& node)
     if (node.Has(GrowsDown))
         policy.setVerticalPolicy(QSizePolicy::Expanding);
     widget.setSizePolicy(policy);
+}
+
+void SizeCaptionedButton(QWidget& button, const Node& node)
+{
+    const int width = WidthOfCharacters(button, node.width ? node.width : kButtonCharacters);
+    const QSize usual(width, button.fontMetrics().height() + kButtonPadding);
+    button.setMinimumSize(usual.expandedTo(button.sizeHint()));
 }
 
 int WidthOfCharacters(const QWidget& widget, int count)

@@ -30,5 +30,8 @@ QWidget* MakeControl(const tpl::Node& node, QWidget* parent);
 /// Applies the options that any widget can have.
 void ApplyCommonOptions(QWidget& widget, const tpl::Node& node);
 
+/// Gives a button the usual size, or more if its caption needs it.
+void SizeCaptionedButton(QWidget& button, const tpl::Node& node);
+
 /// The width of that many characters of ordinary text in the widget's font.
 int WidthOfCharacters(const QWidget& widget, int count);

@@ -1,4 +1,4 @@
-// The balloon texts that the common picture buttons bring with them.
+// The balloon texts that the common picture buttons bring with them, and the names of the tab strips.
 #pragma once
 
 #include "res/Ids.h"
@@ -12,4 +12,7 @@ inline constexpr StrId BalloonClock{458};
 inline constexpr StrId BalloonYes{477};
 inline constexpr StrId BalloonNo{478};
 inline constexpr StrId BalloonCancelOperation{511};
+
+inline constexpr StrId PageTabs{32400};
+inline constexpr StrId LetterTabs{32401};
 } // namespace Str

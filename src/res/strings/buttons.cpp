@@ -13,6 +13,9 @@ const StringTable kStrings{
     {Str::BalloonYes, "Press if you agree with the above statement"},
     {Str::BalloonNo, "Press if you disagree with the above statement"},
     {Str::BalloonCancelOperation, "Cancel this operation"},
+
+    {Str::PageTabs, "Pages"},
+    {Str::LetterTabs, "Letters"},
 };
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "ui/lists/DragListBox.h"
 
+#include "platform/templates/ControlKind.h"
+#include "res/ToolkitControls.h"
+
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -7,6 +10,8 @@
 namespace {
 
 constexpr int kJitter = 2;
+
+const ControlKind kKind{tpl::DragList::kKind, ControlKind::Plain<MNDragListBox>};
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "ui/progress/Thermometer.h"
 
+#include "platform/templates/ControlKind.h"
+#include "res/ToolkitControls.h"
 #include "ui/drawing/Colors.h"
 #include "ui/drawing/Gdi.h"
 
@@ -14,6 +16,8 @@ constexpr int kFull = 100;
 constexpr int kWidthInCharacters = 40;
 constexpr int kBorder = 2;
 constexpr int kPadding = 3;
+
+const ControlKind kKind{tpl::Thermometer::kKind, ControlKind::Plain<MNThermometerControl>};
 
 } // namespace
 

@@ -1,5 +1,9 @@
 #include "ui/tabs/DialogTabs.h"
 
+#include "platform/templates/ControlKind.h"
+#include "res/Strings.h"
+#include "res/ToolkitControls.h"
+#include "res/ids/Buttons.h"
 #include "ui/drawing/Colors.h"
 
 #include <QPainter>
@@ -26,6 +30,20 @@ void DrawTabShape(QPainter& painter, const QRect& tab, const QColor& face)
     painter.fillRect(tab.right() - 1, tab.top() + 1, 1, 1, Color::Black);
     painter.fillRect(tab.right(), tab.top() + kCorner, 1, side, Color::Black);
 }
+
+QWidget* MakeTabs(const tpl::Node& node, QWidget* parent)
+{
+    std::vector<TabRecord> records;
+    for (const QString& caption : node.items)
+        records.push_back({caption});
+
+    auto* tabs = new MNDlgTabsControl(parent);
+    tabs->Initialize(std::move(records), 1, static_cast<int>(node.items.size()));
+    tabs->setAccessibleName(LoadString(Str::PageTabs));
+    return tabs;
+}
+
+const ControlKind kKind{tpl::DialogTabs::kKind, MakeTabs};
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "ui/tabs/ViewTabs.h"
 
+#include "res/Strings.h"
+#include "res/ids/Buttons.h"
 #include "ui/drawing/Colors.h"
 #include "ui/drawing/Fonts.h"
 
@@ -20,6 +22,7 @@ constexpr qreal kCornerRadius = 3;
 MNViewTabsControl::MNViewTabsControl(QWidget* parent) : TabStrip(parent), mBookColor(Color::Black)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    setAccessibleName(LoadString(Str::LetterTabs));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

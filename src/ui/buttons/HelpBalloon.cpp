@@ -1,0 +1,209 @@
+#include "ui/buttons/HelpBalloon.h"
+
+#include "res/Strings.h"
+#include "ui/drawing/Colors.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include <chrono>
+#include <limits>
+
+namespace {
+
+constexpr std::chrono::milliseconds kTick{250};
+constexpr int kPointerHeight = 32;
+constexpr int kPointerSixths = 6; // the pointer's foot is the second sixth of the body's edge
+constexpr int kCornerRadius = 5;
+constexpr int kMargin = 3;
+constexpr int kFontPixels = 12;
+constexpr int kLongestText = 300;
+
+// A text that comes out too high at one width is tried at the next.
+struct Measure
+{
+    int width;
+    int greatestHeight;
+};
+constexpr Measure kMeasures[] = {{170, 340}, {300, 600}, {420, std::numeric_limits<int>::max()}};
+
+bool gEnabled = false;
+QPointer<MNHelpBalloon> gCurrent;
+
+QSize BodySize(const QFontMetrics& metrics, const QString& text)
+{
+    QSize size;
+    for (const auto [width, greatestHeight] : kMeasures) {
+        size = metrics.boundingRect({0, 0, width - 2 * kMargin, 0}, Qt::TextWordWrap, text).size();
+        if (size.height() <= greatestHeight)
+            break;
+    }
+    return size.grownBy({kMargin, kMargin, kMargin, kMargin});
+}
+
+} // namespace
+
+BalloonPlace PlaceBalloon(QSize body, QPoint anchor, const QRect& screen)
+{
+    const QSize size(body.width(), body.height() + kPointerHeight);
+    const bool fitsRight = anchor.x() + size.width() <= screen.left() + screen.width();
+    const bool fitsAbove = anchor.y() - size.height() >= screen.top();
+    const QPoint shift(fitsRight ? 0 : size.width(), fitsAbove ? size.height() : 0);
+    return {QRect(anchor - shift, size), fitsAbove};
+}
+
+bool MNHelpBalloon::IsEnabled()
+{
+    return gEnabled;
+}
+
+void MNHelpBalloon::SetEnabled(bool enabled)
+{
+    gEnabled = enabled;
+    if (!enabled)
+        delete Current();
+}
+
+void MNHelpBalloon::BalloonHelp(const QRect& controlRect, StrId text, QWidget* control)
+{
+    if (gEnabled)
+        ShowAlways(controlRect, text, control);
+    else
+        delete Current();
+}
+
+void MNHelpBalloon::ShowAlways(const QRect& controlRect, StrId text, QWidget* control)
+{
+    if (!gCurrent)
+        gCurrent = new MNHelpBalloon;
+    if (gCurrent->mText != text)
+        gCurrent->Reset(controlRect, text, control);
+}
+
+void MNHelpBalloon::Dismiss()
+{
+    if (gCurrent)
+        gCurrent->Clear();
+}
+
+MNHelpBalloon* MNHelpBalloon::Current()
+{
+    return gCurrent;
+}
+
+MNHelpBalloon::MNHelpBalloon()
+    : QWidget(nullptr,
+              Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
+      mDisabled(QApplication::applicationState() != Qt::ApplicationActive)
+{
+    setObjectName("RVOHelpBox");
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFont(createFont());
+
+    mTimer.setInterval(kTick);
+    connect(&mTimer, &QTimer::timeout, this, &MNHelpBalloon::EvTimer);
+    connect(qApp, &QApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) { DisableHelp(state != Qt::ApplicationActive); });
+    connect(qApp, &QApplication::aboutToQuit, this, &QObject::deleteLater);
+}
+
+QFont MNHelpBalloon::createFont()
+{
+    QFont font("Arial");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(kFontPixels);
+    return font;
+}
+
+void MNHelpBalloon::Reset(const QRect& controlRect, StrId text, QWidget* control)
+{
+    Clear();
+    setAccessibleName(LoadString(text).left(kLongestText));
+    if (mDisabled || !control || accessibleName().isEmpty())
+        return;
+
+    mText = text;
+    mControlRect = controlRect;
+    mControl = control;
+    setPosition();
+    qApp->installEventFilter(this);
+    mTimer.start();
+}
+
+void MNHelpBalloon::DisableHelp(bool disable)
+{
+    mDisabled = disable;
+    if (disable)
+        Clear();
+}
+
+void MNHelpBalloon::Clear()
+{
+    mText.reset();
+    mTimer.stop();
+    qApp->removeEventFilter(this);
+    hide();
+}
+
+void MNHelpBalloon::setPosition()
+{
+    const QPoint anchor = mControlRect.topLeft() + QPoint(mControlRect.width() / 2, mControlRect.height() / 2);
+    const QSize body = BodySize(fontMetrics(), accessibleName());
+    const BalloonPlace place = PlaceBalloon(body, anchor, mControl->screen()->geometry());
+    mAbove = place.above;
+    mAnchor = anchor - place.geometry.topLeft();
+    setGeometry(place.geometry);
+
+    // The outline is drawn on the shape's edge, so the window takes in a pixel to its right and below.
+    const QRegion shape(Outline().toFillPolygon().toPolygon());
+    setMask(shape + shape.translated(1, 0) + shape.translated(0, 1) + shape.translated(1, 1));
+}
+
+void MNHelpBalloon::EvTimer()
+{
+    if (mControl && mControl->isVisible() && mControlRect.contains(QCursor::pos()))
+        show();
+    else
+        Clear();
+}
+
+bool MNHelpBalloon::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        Clear();
+    return false;
+}
+
+QRect MNHelpBalloon::Body() const
+{
+    return mAbove ? rect().adjusted(0, 0, 0, -kPointerHeight) : rect().adjusted(0, kPointerHeight, 0, 0);
+}
+
+QPainterPath MNHelpBalloon::Outline() const
+{
+    const QRectF body(Body().topLeft(), Body().bottomRight());
+    QPainterPath outline;
+    outline.addRoundedRect(body, kCornerRadius, kCornerRadius);
+
+    const int foot = width() / kPointerSixths;
+    const qreal edge = mAbove ? body.bottom() - 1 : body.top() + 1;
+    QPainterPath pointer;
+    pointer.addPolygon(QPolygonF({QPointF(foot, edge), QPointF(mAnchor), QPointF(2 * foot, edge)}));
+    pointer.closeSubpath();
+    return outline.united(pointer);
+}
+
+void MNHelpBalloon::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Color::Black);
+    painter.setPen(Color::Black);
+    painter.setBrush(Color::White);
+    painter.drawPath(Outline());
+    painter.drawText(Body().marginsRemoved({kMargin, kMargin, kMargin, kMargin}), Qt::TextWordWrap | Qt::TextDontClip,
+                     accessibleName());
+}

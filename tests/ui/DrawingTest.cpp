@@ -1,0 +1,122 @@
+#include "res/ids/Pictures.h"
+#include "ui/drawing/Bitmap.h"
+#include "ui/drawing/Colors.h"
+#include "ui/drawing/Gdi.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage Strip(const QList<QColor>& pixels)
+{
+    QImage image(static_cast<int>(pixels.size()), 1, QImage::Format_RGB32);
+    for (int x = 0; x < image.width(); ++x)
+        image.setPixelColor(x, 0, pixels[x]);
+    return image;
+}
+
+template <typename Draw>
+QImage DrawnOn(QImage canvas, Draw draw)
+{
+    QPainter painter(&canvas);
+    draw(painter);
+    painter.end();
+    return canvas;
+}
+
+QByteArray BmpFile(const QImage& image)
+{
+    QBuffer buffer;
+    image.save(&buffer, "bmp");
+    return buffer.data();
+}
+
+Status ReadFrom(MNBitmap& bitmap, const QByteArray& contents)
+{
+    const QTemporaryDir folder;
+    QFile file(folder.filePath("PICTURE.BMP"));
+    file.open(QIODevice::WriteOnly);
+    file.write(contents);
+    file.close();
+    file.setPermissions(QFile::ReadOwner);
+    return bitmap.ReadFromDisk(file.fileName());
+}
+
+TEST(Bitmap, DrawsGreyedAndSeeThrough)
+{
+    using namespace Color;
+    const MNBitmap bitmap(QPixmap::fromImage(Strip({Black, LightGray, White, Yellow, Blue})));
+    const QImage canvas = Strip({Green, Green, Green, Green, Green});
+
+    EXPECT_EQ(DrawnOn(canvas, [&](QPainter& painter) { bitmap.DrawDisabledBitmap(painter, {}); }),
+              Strip({DarkGray, Green, Green, Green, DarkGray}));
+    EXPECT_EQ(DrawnOn(canvas, [&](QPainter& painter) { bitmap.DrawTransparentBitmap(painter, {}, LightGray); }),
+              Strip({Black, Green, White, Yellow, Blue}));
+    EXPECT_EQ(DrawnOn(canvas, [&](QPainter& painter) { bitmap.DrawBitmap(painter, {}); }),
+              Strip({Black, LightGray, White, Yellow, Blue}));
+}
+
+TEST(Bitmap, CentringNeverStartsBeforeTheRectangle)
+{
+    using namespace Color;
+    const MNBitmap bitmap(QPixmap::fromImage(Strip({Black, White, Blue})));
+    const QImage canvas = Strip({Green, Green, Green, Green, Green});
+    const auto centred = [&](const QRect& rect) {
+        return DrawnOn(canvas, [&](QPainter& painter) { bitmap.DrawBitmapCentered(painter, rect); });
+    };
+    EXPECT_EQ(centred({0, 0, 5, 1}), Strip({Green, Black, White, Blue, Green}));
+    EXPECT_EQ(centred({2, 0, 1, 1}), Strip({Green, Green, Black, White, Blue}));
+}
+
+TEST(Bitmap, ResourcesComeInCellsAndAMissingOneDrawsNothing)
+{
+    EXPECT_EQ(MNArrayBitmap(Bmp::WhoCatStrip, 1, 3).Cell(0, 2), QRect(28, 0, 14, 12));
+
+    const MNBitmap missing(BmpId{7});
+    const QImage canvas = Strip({Color::Green});
+    EXPECT_FALSE(missing.IsLoaded());
+    EXPECT_EQ(DrawnOn(canvas, [&](QPainter& painter) { missing.DrawDisabledBitmap(painter, {}); }), canvas);
+}
+
+TEST(Bitmap, ReadsAFileAndKeepsItWhenTheNextIsDamaged)
+{
+    QImage image(6, 4, QImage::Format_Indexed8);
+    image.setColorTable(QList<QRgb>(20, Color::Blue.rgb()));
+    image.fill(3);
+    const QByteArray good = BmpFile(image);
+
+    MNBitmap bitmap;
+    ASSERT_EQ(ReadFrom(bitmap, good), Status::Ok);
+    EXPECT_EQ(bitmap.Palette()->size(), 20);
+
+    constexpr int kHeaderSizeAt = 14;
+    constexpr int kBitCountAt = 28;
+    const std::pair<QByteArray, Status> cases[] = {
+        {good.left(10), Status::EndOfFile},
+        {good.chopped(1), Status::EndOfFile},
+        {"XX" + good.mid(2), Status::FileError},
+        {QByteArray(good).replace(kHeaderSizeAt, 1, "\x0D"), Status::FileError},
+        {QByteArray(good).replace(kBitCountAt, 1, "\x07"), Status::FileError},
+    };
+    for (const auto& [contents, status] : cases) {
+        EXPECT_EQ(ReadFrom(bitmap, contents), status);
+        EXPECT_EQ(bitmap.Size(), image.size());
+    }
+    EXPECT_EQ(bitmap.ReadFromDisk("no such file"), Status::FileError);
+}
+
+TEST(Gdi, PastelsBecomePatternsOnlyWithFewColours)
+{
+    const QImage pattern = RVGdi::CreatePastelBrush(Color::PastelGreen, 4).textureImage();
+    EXPECT_EQ(pattern.pixelColor(0, 7), Color::White);
+    EXPECT_EQ(pattern.pixelColor(2, 6), Color::Green);
+    EXPECT_EQ(RVGdi::CreatePastelBrush(Color::PastelGreen, 8), QBrush(Color::PastelGreen));
+    EXPECT_EQ(RVGdi::CreatePastelBrush(Color::Blue, 4), QBrush(Color::Blue));
+}
+
+} // namespace
