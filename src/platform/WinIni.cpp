@@ -68,6 +68,23 @@ int WinIni::GetInt(QStringView section, QStringView key, int fallback)
     return isNumber ? value : fallback;
 }
 
+QStringList WinIni::Keys(QStringView section)
+{
+    QStringList lines;
+    if (Failed(ReadLines(lines)))
+        return {};
+    QStringList keys;
+    bool inSection = false;
+    for (const QString& rawLine : lines) {
+        const QString line = rawLine.trimmed();
+        if (line.startsWith(u'['))
+            inSection = IsSame(line.mid(1).section(u']', 0, 0), section);
+        else if (inSection && line.contains(u'=') && !line.startsWith(u';'))
+            keys << line.section(u'=', 0, 0).trimmed();
+    }
+    return keys;
+}
+
 Status WinIni::WriteString(QStringView section, QStringView key, const QString& value)
 {
     if (value.contains(u'\n') || value.contains(u'\r'))

@@ -4,7 +4,7 @@
 
 #include "rvos/Status.h"
 
-#include <QString>
+#include <QStringList>
 
 class WinIni
 {
@@ -14,6 +14,7 @@ public:
 
     static QString GetString(QStringView section, QStringView key, const QString& fallback = {});
     static int GetInt(QStringView section, QStringView key, int fallback = 0);
+    static QStringList Keys(QStringView section);
 
     /// Leaves every other line of the file as it is.
     static Status WriteString(QStringView section, QStringView key, const QString& value);

@@ -1,0 +1,185 @@
+// Runs the paper-handling test on every kind of one-sided printer, then a double-sided job with the flags it gave.
+#include "LibraryTest.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+namespace {
+
+struct Mechanics
+{
+    bool printsOnUnderside;
+    bool feedsFromBottom;
+    bool stacksFaceDown;
+    bool turnsEnds; // the edge that went in first becomes the foot of the page
+};
+
+struct Imprint
+{
+    QString text;
+    bool upsideDown;
+};
+
+struct Sheet
+{
+    std::vector<Imprint> up;
+    std::vector<Imprint> down;
+};
+
+// Top sheet first. "Upside down" is with the head away from the viewer, or away from the printer.
+using Stack = std::vector<Sheet>;
+
+Stack TurnedOver(Stack stack)
+{
+    std::ranges::reverse(stack);
+    for (Sheet& sheet : stack)
+        std::swap(sheet.up, sheet.down);
+    return stack;
+}
+
+Stack TurnedRound(Stack stack)
+{
+    for (Sheet& sheet : stack) {
+        for (auto* side : {&sheet.up, &sheet.down}) {
+            for (Imprint& imprint : *side)
+                imprint.upsideDown = !imprint.upsideDown;
+        }
+    }
+    return stack;
+}
+
+// The output, with the side just printed facing up.
+Stack Feed(const Mechanics& printer, Stack tray, const std::vector<Imprint>& pages)
+{
+    if (printer.feedsFromBottom)
+        std::ranges::reverse(tray);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        Sheet& sheet = tray.at(i);
+        if (printer.printsOnUnderside)
+            std::swap(sheet.up, sheet.down);
+        sheet.up.push_back({pages[i].text, pages[i].upsideDown != printer.turnsEnds});
+    }
+    if (!printer.stacksFaceDown)
+        std::ranges::reverse(tray);
+    return tray;
+}
+
+// As the user is told to hold a stack: what was printed first faces up and stands upright.
+Stack Oriented(Stack stack)
+{
+    if (!stack.front().down.empty())
+        stack = TurnedOver(stack);
+    return stack.front().up.front().upsideDown ? TurnedRound(stack) : stack;
+}
+
+PaperHandling RunWizard(const Mechanics& printer)
+{
+    const std::vector<Imprint> sheets{{"1", false}, {"2", false}};
+    PaperHandling handling;
+    Stack stack = Oriented(Feed(printer, Stack(2), sheets));
+    handling.firstSheetOnTop = stack.front().up.front().text == "1";
+
+    stack = Oriented(Feed(printer, stack, sheets));
+    const Sheet& top = stack.front();
+    handling.reprintsSameSide = top.up.size() == 2;
+    handling.secondSheetOnTop = top.up.front().text == (handling.reprintsSameSide ? "2" : "1");
+    handling.secondPassUpsideDown = (handling.reprintsSameSide ? top.up : top.down).back().upsideDown;
+    return handling;
+}
+
+std::vector<Imprint> PageNumbers(const PdfPages& pages)
+{
+    std::vector<Imprint> imprints;
+    for (const PdfPage& page : pages) {
+        const QString number = WordsLike({page}, "P\\d+").value(0);
+        imprints.push_back({number, !number.isEmpty() && page.Find(number).top() < page.size.height() / 2});
+    }
+    return imprints;
+}
+
+QString Describe(const Stack& stack)
+{
+    QStringList sides;
+    for (const Sheet& sheet : stack) {
+        for (const auto& side : {sheet.up, sheet.down}) {
+            for (const Imprint& imprint : side) {
+                if (!imprint.text.isEmpty())
+                    sides << imprint.text + (imprint.upsideDown ? "!" : "");
+            }
+            sides << "/";
+        }
+    }
+    return sides.join("");
+}
+
+class PaperTray : public LibraryTest
+{
+protected:
+    PaperTray()
+    {
+        AddPeople(5);
+        for (size_t i = 0; i < items.size(); ++i)
+            items[i].lastName = QChar(u'A' + int(i));
+        options.pageBreak = true;
+        options.footer = "P#";
+    }
+};
+
+TEST_F(PaperTray, EveryPrinterDeliversTheBookInOrder)
+{
+    for (int bits = 0; bits < 16; ++bits) {
+        const Mechanics mechanics{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
+        block.paperHandling = RunWizard(mechanics);
+
+        options.doubleSided = false;
+        EXPECT_EQ(Describe(Oriented(Feed(mechanics, Stack(5), PageNumbers(Print())))), "P1//P2//P3//P4//P5//") << bits;
+
+        options.doubleSided = true;
+        bool faceDown = false;
+        script.ExpectDialog<QMessageBox>([&](QMessageBox& prompt) {
+            faceDown = prompt.text().contains("facing down");
+            prompt.button(QMessageBox::Ok)->click();
+        });
+        Print();
+        ASSERT_EQ(printer.jobs.size(), 2U);
+        const Stack fronts = Oriented(Feed(mechanics, Stack(3), PageNumbers(printer.jobs[0].pages)));
+        const Stack book = Feed(mechanics, faceDown ? TurnedOver(fronts) : fronts, PageNumbers(printer.jobs[1].pages));
+        EXPECT_EQ(Describe(Oriented(book)), "P1/P2/P3/P4/P5//") << bits;
+    }
+}
+
+TEST_F(PaperTray, ATwoSidedPrinterTakesOnePassAndSidewaysSheetsBackEachOther)
+{
+    options.doubleSided = true;
+    options.pageSize = int(PageFormat::Half);
+    block.paperHandling.printsBothSides = true;
+    const PdfPages pages = Print();
+
+    ASSERT_EQ(printer.jobs.size(), 1U);
+    EXPECT_TRUE(printer.jobs[0].request.duplex);
+    ASSERT_EQ(pages.size(), 4U);
+    EXPECT_EQ(pages[0].size, kLetterSheet);
+    const QPoint front = pages[0].Find("P1").center();
+    const QPoint back = pages[1].Find("P2").center();
+    EXPECT_NEAR(front.x(), 8500 - back.x(), 15);
+    EXPECT_NEAR(front.y(), back.y(), 15);
+}
+
+TEST_F(PaperTray, CancellingTheReloadPrintsNoBacks)
+{
+    options.doubleSided = true;
+    script.ExpectDialog<QMessageBox>([](QMessageBox& prompt) { prompt.button(QMessageBox::Cancel)->click(); });
+    EXPECT_EQ(Run(), JobResult::Stopped);
+    EXPECT_EQ(printer.jobs.size(), 1U);
+}
+
+TEST_F(PaperTray, TheTestSheetsNameTheirPass)
+{
+    ReportDll().GENERATETESTPASS(block, 1);
+    ReportDll().GENERATETESTPASS(block, 2);
+    ASSERT_EQ(printer.jobs.size(), 2U);
+    EXPECT_TRUE(printer.jobs[0].pages.at(1).Text().startsWith("THIS END UP PASS 1, SHEET 2"));
+    EXPECT_EQ(printer.jobs[1].pages.at(0).Text(), "PASS 2, SHEET 1");
+}
+
+} // namespace
