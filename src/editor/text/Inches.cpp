@@ -19,6 +19,11 @@ int HundredthsToUnits(int hundredths, int unitsPerInch)
     return int(qint64{hundredths} * unitsPerInch / kHundredthsPerInch);
 }
 
+int UnitsToHundredths(int units, int unitsPerInch)
+{
+    return units * kHundredthsPerInch / unitsPerInch;
+}
+
 QString FormatInches(int hundredths)
 {
     return QString::asprintf("%01d.%02d", hundredths / kHundredthsPerInch, hundredths % kHundredthsPerInch);

@@ -10,6 +10,7 @@
 int EffectiveTabWidth(int hundredths);
 
 int HundredthsToUnits(int hundredths, int unitsPerInch);
+int UnitsToHundredths(int units, int unitsPerInch);
 
 /// Inches with two decimals: 250 is "2.50".
 QString FormatInches(int hundredths);

@@ -12,8 +12,6 @@ enum class SearchDirection { Down, Up, FromBeginning };
 /// What the Find Text and Replace Text dialogs ask for; an editor keeps it between them.
 struct SearchSettings
 {
-    static constexpr int kMaxLength = 60;
-
     QString findText;
     SearchDirection direction = SearchDirection::Down;
     QString replaceWhat;
