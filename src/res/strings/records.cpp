@@ -29,7 +29,7 @@ const StringTable kStrings{
 
     {Str::BuiltInAddressFormat, "Standard"},
     {Str::EveryoneGroup, "Everyone"},
-    {Str::UpdatingAlarms, "Updating the alarms"},
+    {Str::UpdatingAlarms, "The alarms in %s could not be brought up to date."},
 };
 
 } // namespace

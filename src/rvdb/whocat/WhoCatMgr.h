@@ -98,6 +98,7 @@ public:
 
     /// It holds only items in use, includes the default assignment, and gains every new item.
     WhoCatSet GetDefaultSearch(WhoCatSort sort) const { return InUse(sort) - mHidden; }
+    const WhoCatSet& LeftOutOfDefaultSearch() const { return mHidden; }
     bool IsDefaultSearchRestricted(WhoCatSort sort) const { return mHidden.Intersects(InUse(sort)); }
     Status SetDefaultSearch(WhoCatSort sort, const WhoCatSet& items);
     /// What a new entry gets. Until the user chooses assignees, it is the user.
@@ -120,12 +121,12 @@ private:
     enum class Role { Assigned, Hidden };
 
     UserNumber OwnerOf(WhoCatKind kind) const;
-    Status CheckRights(WhoCatKind kind) const;
+    bool MayChange(WhoCatKind kind) const;
+    WhoCatSet MembershipsOf(const WhoCatSet& items) const;
     void ReadLists();
-    void ReadMemberships(std::map<WhoCatId, WhoCatItem>& items);
     std::optional<int> FreeNumber(WhoCatKind kind) const;
     void Insert(WhoCatId item, const WhoCatDetails& details, bool isUser = false);
-    void WriteMembership(WhoCatId item, const WhoCatSet& others);
+    Status WriteMembership(WhoCatId item, const WhoCatSet& others);
     bool HasEntries(WhoCatId item);
     /// Runs `work` in a write transaction on freshly read lists, and reads them again afterwards.
     Status Change(const std::function<Status()>& work);
