@@ -60,6 +60,15 @@ void AlignLabelOfTallField(const QGridLayout& form, int row)
     }
 }
 
+/// Qt takes the size hint of a widget that ignores its own as zero, and may then lay its neighbours over it.
+class ControlItem : public QWidgetItem
+{
+public:
+    using QWidgetItem::QWidgetItem;
+
+    QSize sizeHint() const override { return QWidgetItem::sizeHint().expandedTo(minimumSize()); }
+};
+
 /// A node once it is made: a widget or a layout.
 struct Built
 {
@@ -107,7 +116,7 @@ private:
             else if (child.shape == Shape::Gap)
                 box->addSpacing(kGap);
             else if (const Built built = Make(child, parent); built.widget)
-                box->addWidget(built.widget);
+                box->addItem(new ControlItem(built.widget));
             else
                 box->addLayout(built.layout);
         }
@@ -141,7 +150,8 @@ private:
             grid.addItem(new QSpacerItem(kGap, kGap, policy, QSizePolicy::Minimum), row, column, 1, cell.span);
         } else if (const Built built = Make(cell, parent); built.widget) {
             const bool isFixed = built.widget->maximumWidth() != QWIDGETSIZE_MAX;
-            grid.addWidget(built.widget, row, column, 1, cell.span, isFixed ? Qt::AlignLeft : Qt::Alignment());
+            grid.addItem(new ControlItem(built.widget), row, column, 1, cell.span,
+                         isFixed ? Qt::AlignLeft : Qt::Alignment());
         } else {
             grid.addLayout(built.layout, row, column, 1, cell.span, built.layout->alignment());
         }

@@ -25,6 +25,7 @@ constexpr auto kFirstDelay = 300ms;
 constexpr auto kDelayStep = 50ms;
 
 constexpr int kBorder = 3;
+constexpr QSize kLeastPicture{16, 16};
 constexpr int kCaptionGap = 5;
 constexpr QMargins kPictureMargins{kBorder, kBorder, kBorder, kBorder};
 constexpr QMargins kCaptionMargins{8, 5, 8, 5};
@@ -212,11 +213,8 @@ QSize MNSmartButton::ContentSize() const
 
 QSize MNSmartButton::sizeHint() const
 {
-    // A bare picture button is as high as the edit it stands beside.
-    if (text().isEmpty()) {
-        const int line = fontMetrics().height();
-        return mBitmap.Size().expandedTo({line, line}).grownBy(kPictureMargins);
-    }
+    if (text().isEmpty())
+        return mBitmap.Size().expandedTo(kLeastPicture).grownBy(kPictureMargins);
     return ContentSize().grownBy(kCaptionMargins);
 }
 

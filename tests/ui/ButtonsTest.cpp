@@ -1,0 +1,193 @@
+#include "res/ids/Buttons.h"
+
+#include "res/MenuTemplate.h"
+#include "res/ToolkitControls.h"
+#include "res/ids/Commands.h"
+#include "res/ids/Pictures.h"
+#include "support/Input.h"
+#include "support/ModalScript.h"
+#include "support/Printers.h"
+#include "support/RecordingWorkspace.h"
+#include "ui/Dialog.h"
+#include "ui/buttons/HelpBalloon.h"
+#include "ui/buttons/MenuButton.h"
+#include "ui/buttons/Ribbon.h"
+
+#include <QApplication>
+
+namespace {
+
+using namespace tpl;
+
+constexpr DlgId kButtons{90101};
+enum : int { Field = 10, Arrow, Slot };
+
+const DialogTable kDialogs{[] {
+    return DialogTemplate{kButtons, "Buttons",
+                          Row{Form{{"&Field:", Edit{Field}}}, SmartButton{Arrow, Bmp::Next, Repeats{}, Named{"Next"}},
+                              SetupBarButton{Slot, Bmp::Copy, Balloon{StatusTextOf(Cmd::Copy)}}, OkCancelHelp{}}};
+}};
+
+class SmartButtons : public testing::Test
+{
+protected:
+    SmartButtons()
+    {
+        dialog.OnCommand(Arrow, [this] { ++clicks; });
+        Activate(dialog);
+    }
+
+    ~SmartButtons() override { MNHelpBalloon::SetEnabled(false); }
+
+    void Hover(int id)
+    {
+        QWidget& button = dialog.Control(id);
+        QCursor::setPos(button.mapToGlobal(button.rect().center()));
+        QTest::mouseMove(&button);
+        Settle();
+    }
+
+    static bool BalloonShows() { return MNHelpBalloon::Current() && MNHelpBalloon::Current()->isVisible(); }
+
+    RecordingWorkspace workspace;
+    MNDialog dialog{HelpId{1}, nullptr, kButtons};
+    int clicks = 0;
+};
+
+TEST_F(SmartButtons, LeaveTheFocusToTheFieldAndExplainThemselvesWhenTheyHaveIt)
+{
+    Click(dialog, Arrow);
+    EXPECT_EQ(QApplication::focusWidget(), &dialog.Control(Field));
+
+    dialog.FocusControl(Ctl::Ok);
+    EXPECT_EQ(workspace.status.help, Str::BalloonOk);
+    dialog.FocusControl(Arrow);
+    EXPECT_FALSE(workspace.status.help);
+
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(dialog.isVisible()) << "Enter goes to the focused button, not to OK";
+}
+
+TEST_F(SmartButtons, RepeatFromThePressUntilTheReleaseOrUntilGreyed)
+{
+    auto& arrow = dialog.Control<MNSmartButton>(Arrow);
+    QTest::mousePress(&arrow, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicks > 1; }));
+    const int held = clicks;
+    QTest::mouseRelease(&arrow, Qt::LeftButton);
+    EXPECT_EQ(clicks, held);
+    EXPECT_FALSE(arrow.isDown());
+
+    dialog.OnCommand(Arrow, [&] { arrow.setEnabled(++clicks < 0); });
+    QTest::mousePress(&arrow, Qt::LeftButton);
+    QTest::qWait(static_cast<int>(RepeatDelay(1).count()) + 50);
+    EXPECT_EQ(clicks, held + 1);
+    QTest::mouseRelease(&arrow, Qt::LeftButton);
+
+    int time = 0;
+    int click = 0;
+    for (const int expected : {300, 550, 750, 900, 1000, 1050, 1100, 1150})
+        EXPECT_EQ(time += static_cast<int>(RepeatDelay(++click).count()), expected);
+}
+
+TEST_F(SmartButtons, ShowABalloonUntilAKeyIsPressedOrTheMouseLeaves)
+{
+    Hover(Ctl::Cancel);
+    EXPECT_FALSE(MNHelpBalloon::Current()) << "balloons are off";
+    Hover(Slot);
+    EXPECT_TRUE(QTest::qWaitFor(BalloonShows)) << "but not for the buttons of the bar's setup";
+
+    MNHelpBalloon::SetEnabled(true);
+    Hover(Ctl::Ok);
+    EXPECT_FALSE(BalloonShows());
+    ASSERT_TRUE(QTest::qWaitFor(BalloonShows));
+    EXPECT_EQ(MNHelpBalloon::Current()->accessibleName(), "Save changes and close window");
+    PressKey(Qt::Key_A);
+    EXPECT_FALSE(BalloonShows());
+
+    Hover(Ctl::Help);
+    ASSERT_TRUE(QTest::qWaitFor(BalloonShows));
+    Hover(Field);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !BalloonShows(); }));
+}
+
+TEST(Balloon, KeepsToTheScreen)
+{
+    const QRect screen(1000, 0, 800, 600);
+    const QSize body(106, 20);
+    EXPECT_EQ(PlaceBalloon(body, {1100, 52}, screen).geometry, QRect(1100, 0, 106, 52));
+    EXPECT_EQ(PlaceBalloon(body, {1100, 51}, screen).geometry, QRect(1100, 51, 106, 52));
+    EXPECT_EQ(PlaceBalloon(body, {1695, 300}, screen).geometry, QRect(1589, 248, 106, 52));
+}
+
+class TwoGroupRibbon : public MNRibbon
+{
+public:
+    TwoGroupRibbon() : MNRibbon(nullptr, 2) { SetupWindow(); }
+
+protected:
+    QString GetGroupName(int group) const override { return group == 0 ? "View" : "Actions"; }
+    Alignment GetGroupAlignment(int group) const override { return group == 0 ? Alignment::Left : Alignment::Right; }
+    int GetNumButtons(int) const override { return 1; }
+    int GetLeftEdge(int, int) const override { return 0; }
+
+    MNSmartButton* GetButtonPtr(int group, int) override
+    {
+        return group == 0 ? NewButton(Cmd::ViewPhoneLog, Bmp::PhoneLog) : NewButton(Cmd::Print, Bmp::PrintReport);
+    }
+};
+
+TEST(Ribbon, ButtonsRunAndFollowTheirCommands)
+{
+    RecordingWorkspace workspace;
+    workspace.EnableMenuItem(Cmd::Print, false);
+    TwoGroupRibbon ribbon;
+    Activate(ribbon);
+    EXPECT_FALSE(ribbon.Button(Cmd::Print)->isEnabled());
+
+    workspace.EnableMenuItem(Cmd::Print, true);
+    workspace.CheckMenuItem(Cmd::ViewPhoneLog, true);
+    Click(ribbon, ToInt(Cmd::Print));
+    EXPECT_EQ(workspace.commandsRun, std::vector{Cmd::Print});
+    EXPECT_TRUE(ribbon.Button(Cmd::ViewPhoneLog)->IsLatched());
+}
+
+TEST(Ribbon, RightGroupKeepsToTheEdgeWhileThereIsRoom)
+{
+    RecordingWorkspace workspace;
+    TwoGroupRibbon ribbon;
+    ribbon.show();
+    const auto rightEdgeAt = [&](int width) {
+        ribbon.resize(width, ribbon.height());
+        return ribbon.Button(Cmd::Print)->geometry().right() + 1;
+    };
+    const int needed = ribbon.sizeHint().width();
+    EXPECT_EQ(rightEdgeAt(600), 590);
+    EXPECT_EQ(rightEdgeAt(needed - 40), needed - 9);
+}
+
+TEST(MenuButton, RunsTheChosenCommandAndGreysWhatTheFrameHasGreyed)
+{
+    const MenuId kMenu{90101};
+    static const MenuTemplate menu{kMenu, {{Cmd::AddAddress, "&Address..."}, {Cmd::AddPhoneCall, "&Phone Call..."}}};
+    RecordingWorkspace workspace;
+    workspace.EnableMenuItem(Cmd::AddAddress, false);
+    MNAddMenuButton button(nullptr);
+    button.SetMenuId(kMenu);
+    Activate(button);
+
+    ModalScript script;
+    script.ExpectMenu([](QMenu& popup) { EXPECT_FALSE(popup.actions().first()->isEnabled()); });
+    script.ExpectMenu(Cmd::AddPhoneCall);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::keyClick(&button, Qt::Key_Space);
+    EXPECT_EQ(workspace.commandsRun, std::vector{Cmd::AddPhoneCall});
+
+    button.SetMenuId(MenuId{7});
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_FALSE(button.isDown());
+}
+
+} // namespace
