@@ -76,8 +76,8 @@ public:
     static QString DataFile(const QString& folder, const QString& name);
     static QString LockFileOf(const QString& folder, const QString& name);
 
-    /// Makes an empty database whose manager is the user, known in it as `ownerName`. It is not
-    /// opened. Failures are reported.
+    /// Makes an empty database whose manager is the user, known in it as `ownerName`. None is
+    /// open afterwards. Failures are reported.
     Status Create(const QString& ownerName, bool networked);
     /// Closes what is open, asks the listener for the password if there is one (LoginAbandoned), and
     /// moves the database to the front of `lastPath`. A non-member who has no access is told so in
@@ -186,15 +186,17 @@ private:
     friend class MNAccessMgr;
     friend class MNEntry;
 
-    Status Connect(const QString& dataFile, const QString& lockFile);
-    Status Admit(OpenMode mode);
+    Status Connect(const QString& dataFile);
+    Status Admit(const QString& dataFile, OpenMode mode);
     Status Quietly(const std::function<Status()>& work);
     Status OnStoreFailure(Status status);
     void CatchUp();
     void LoadHeader();
-    void AddMemberRow(const DatabaseMember& member);
+    void LoadMembership();
+    UserNumber EnrolFounders(const QString& ownerName);
+    std::optional<UserNumber> Enrol(const QString& login, const QString& name, std::optional<UserNumber> number = {});
+    void MoveQuarterlyEntries();
     Status SetLink(EntryId one, EntryId other, bool linked);
-    void NoteAlarm(const EntryRecord& record);
     void Announce(const MNEntry* entry);
 
     RVDBListener& mListener;
@@ -217,6 +219,5 @@ private:
     bool mIsLooking = false;
     bool mIsQuiet = false;
     bool mAnnouncementDue = false;
-    std::vector<EntryRecord> mAlarmsDue; ///< entries whose alarms change once the transaction commits
     std::unique_ptr<SearchCriteria> mLastSearch;
 };

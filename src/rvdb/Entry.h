@@ -23,6 +23,7 @@
 
 class MNDatabase;
 struct EntryTemplate;
+struct StoredEntry;
 
 enum class ReadParts {
     Summary, ///< everything but the notes past their first EntryNotes::kMaxSummary characters
@@ -52,7 +53,8 @@ public:
     void InitNew(EntryType type);
     /// Only an exclusive lock keeps others out (Locked, even for another MNEntry of this program),
     /// and it always reads all parts. Reading the held entry again keeps its lock; reading another
-    /// gives it back. Without the view right only the id, type, owner and rights arrive.
+    /// gives it back. Without the modify right no lock is kept, and without the view right only the id,
+    /// type, owner and rights arrive.
     Status Read(EntryId id, ReadParts parts = ReadParts::All, LockMode lock = LockMode::None, int tries = 1);
     void Unlock() { mLock.Release(); }
     bool IsLocked() const { return mLock.IsHeld(); }
@@ -115,11 +117,11 @@ private:
     };
 
     void BecomeUnstored();
+    void Adopt(StoredEntry&& stored);
     Status ReadWhole();
     Status HoldLock();
-    Status CheckAgainst(const EntryRecord& stored, std::int64_t revision) const;
-    Status Insert();
-    Status Update();
+    Status Insert(EntryRecord& record);
+    Status Update(StoredEntry& entry);
     Status Remove();
 
     MNDatabase* mDatabase;

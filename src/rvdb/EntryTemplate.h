@@ -35,7 +35,7 @@ struct EntryTemplate
     std::optional<SetChange> categories;
     std::optional<SetChange> mailTo;
 
-    /// Only the owner of an entry may change these three.
+    /// Only the owner of an entry may change these three: for anyone else the entry answers NoRights.
     std::optional<PermissionChange> view;
     std::optional<PermissionChange> modify;
     std::optional<bool> modifiersMayDelete;

@@ -178,7 +178,7 @@ Status Store::RunOutermost(Access access, const std::function<Status()>& work)
 {
     const QScopedValueRollback depth(mDepth, 1);
     const QScopedValueRollback writeDepth(mWriteDepth, access == Access::Write ? 1 : 0);
-    auto abandon = qScopeGuard([this] { Abandon(); });
+    auto abandon = qScopeGuard([this, changesBefore = mSql->getTotalChanges()] { Abandon(changesBefore); });
 
     return Attempt([&] {
         Execute(access == Access::Write ? kBeginWrite : "BEGIN");
@@ -203,7 +203,7 @@ Status Store::RunNested(Access access, const std::function<Status()>& work)
         return Status::NotReady;
 
     return Attempt([&] {
-        const std::int64_t changesBefore = mSql->getTotalChanges();
+        const int changesBefore = mSql->getTotalChanges();
         Execute("SAVEPOINT nested");
         const Status status = work();
         if (Failed(mFailure))
@@ -231,12 +231,12 @@ Status Store::Attempt(const std::function<Status()>& work)
     return Status::Reported;
 }
 
-void Store::Abandon()
+void Store::Abandon(int changesBefore)
 {
     if (!IsOpen())
         return;
     mSql->tryExec("ROLLBACK");
-    if (IsWriting() && mHooks.rolledBack)
+    if (mSql->getTotalChanges() != changesBefore && mHooks.rolledBack)
         mHooks.rolledBack();
 }
 

@@ -149,7 +149,7 @@ private:
     Status RunNested(Access access, const std::function<Status()>& work);
     Status RunOutermost(Access access, const std::function<Status()>& work);
     Status Attempt(const std::function<Status()>& work);
-    void Abandon();
+    void Abandon(int changesBefore);
     Status Conclude(Status status);
 
     Hooks mHooks;

@@ -1,0 +1,13 @@
+// Ids of the storage engine's own messages and texts.
+#pragma once
+
+#include "res/Ids.h"
+
+namespace Str {
+inline constexpr StrId UsingDatabase{31500};
+inline constexpr StrId CreatingDatabase{31501};
+inline constexpr StrId CopyingDatabaseTo{31502};
+inline constexpr StrId DeletingDatabase{31503};
+inline constexpr StrId DeleteDatabaseQuestion{31504};
+inline constexpr StrId NotAMemberOfDatabase{31505};
+} // namespace Str

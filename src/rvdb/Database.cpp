@@ -1,0 +1,138 @@
+#include "rvdb/Database.h"
+
+#include "res/Strings.h"
+#include "res/ids/Storage.h"
+#include "rvdb/Listener.h"
+#include "rvdb/SearchCriteria.h"
+#include "rvdb/index/Catalog.h"
+#include "rvdb/store/Schema.h"
+#include "rvdb/store/Store.h"
+#include "rvos/Errors.h"
+
+#include <QScopedValueRollback>
+
+#include <utility>
+
+MNDatabase::MNDatabase(RVDBListener& listener, const MNSystem& system, const QString& userName, int userIndex)
+    : mListener(listener), mSystem(system), mUser(system, userName, userIndex)
+{
+    const auto failed = [this](Status status) { return OnStoreFailure(status); };
+    const auto rolledBack = [this] {
+        mCatalog->Log().Forget();
+        mDataVersion.reset();
+    };
+    mStore = std::make_unique<Store>(Store::Hooks{failed, rolledBack});
+    mCatalog = std::make_unique<EntryCatalog>(*mStore);
+}
+
+MNDatabase::~MNDatabase()
+{
+    Close();
+}
+
+Status MNDatabase::Init()
+{
+    const Status status = mUser.Transfer(TransferMode::Read);
+    if (!Failed(status))
+        mUser.PreferencesLoaded();
+    return status;
+}
+
+bool MNDatabase::IsOpen() const
+{
+    return mStore->IsOpen();
+}
+
+RecordLock MNDatabase::Lock(LockId id, LockMode mode, int tries)
+{
+    return mLocks ? mLocks->Acquire(id, mode, tries) : RecordLock();
+}
+
+LockMode MNDatabase::GetLockMode(EntryId entry) const
+{
+    return mLocks ? mLocks->HeldMode(LockOf(entry)) : LockMode::None;
+}
+
+Status MNDatabase::Look(const std::function<Status()>& work)
+{
+    return mStore->Read([&] {
+        // Nothing can change during a read, so the calls nested in one need not catch up again.
+        const bool wasLooking = mIsLooking;
+        const QScopedValueRollback looking(mIsLooking, !mStore->IsWriting());
+        if (!wasLooking)
+            CatchUp();
+        return work();
+    });
+}
+
+Status MNDatabase::Change(const std::function<Status()>& work)
+{
+    return mStore->Write([&] {
+        CatchUp();
+        return work();
+    });
+}
+
+Status MNDatabase::Transact(const std::function<Status()>& work)
+{
+    const Status status = Change(work);
+    if (mAnnouncementDue)
+        Announce(nullptr);
+    return status;
+}
+
+void MNDatabase::CatchUp()
+{
+    const std::int64_t dataVersion = mStore->Scalar("PRAGMA data_version");
+    if (mDataVersion != dataVersion) {
+        mOthersCommitted = mOthersCommitted || mDataVersion.has_value();
+        mDataVersion = dataVersion;
+        LoadHeader();
+    }
+    mCatalog->Log().CatchUp();
+}
+
+void MNDatabase::LoadHeader()
+{
+    mOptions = ReadOptions(*mStore);
+    LoadMembership();
+}
+
+std::int64_t MNDatabase::GetVersion()
+{
+    // When the file cannot be read, the version stays what it was; whoever reads an entry will be told why.
+    static_cast<void>(Quietly([this] { return Look([] { return Status::Ok; }); }));
+    return mCatalog->Log().Current();
+}
+
+bool MNDatabase::PollChanges()
+{
+    GetVersion();
+    if (!std::exchange(mOthersCommitted, false))
+        return false;
+    Announce(nullptr);
+    return true;
+}
+
+void MNDatabase::Announce(const MNEntry* entry)
+{
+    mAnnouncementDue = mStore->IsWriting();
+    if (!mAnnouncementDue)
+        mListener.Broadcast_DetermineRefreshStatus(entry);
+}
+
+Status MNDatabase::Quietly(const std::function<Status()>& work)
+{
+    const QScopedValueRollback quiet(mIsQuiet, true);
+    return work();
+}
+
+Status MNDatabase::OnStoreFailure(Status status)
+{
+    if (mIsQuiet || status == Status::Locked)
+        return status;
+    // The message box runs the event loop, where the same failure is likely to be met again.
+    const QScopedValueRollback quiet(mIsQuiet, true);
+    RVErrorRecord::ReportAtSource(status, FormatString(Str::UsingDatabase, mOpenPath + mOpenName));
+    return Status::Reported;
+}

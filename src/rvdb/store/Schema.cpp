@@ -1,0 +1,92 @@
+#include "rvdb/store/Schema.h"
+
+#include "rvdb/store/EntryTable.h"
+#include "rvdb/store/FieldValues.h"
+#include "rvdb/store/Store.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kApplicationId = 0x52564142; // "RVAB"
+constexpr int kSchemaVersion = 1;
+
+// Type 3 is an address and type 6 a phone call; audience 2 is everyone.
+constexpr const char* kEntryIndexes = R"(
+    CREATE INDEX addresses_by_name ON entries(name_key) WHERE type = 3;
+    CREATE INDEX addresses_by_company ON entries(company_key) WHERE type = 3;
+    CREATE INDEX addresses_by_zip ON entries(zip_key) WHERE type = 3;
+    CREATE INDEX entries_by_type ON entries(type, date_key, name_key);
+    CREATE INDEX entries_by_date ON entries(date_key);
+    CREATE INDEX entries_by_modified ON entries(modified);
+    CREATE INDEX calls_by_kind ON entries(type, call_incoming, call_status) WHERE type = 6;
+    CREATE INDEX recurring_entries ON entries(recurrence) WHERE recurrence <> x'';
+    CREATE INDEX finished_entries ON entries(finished) WHERE finished = 1;
+    CREATE INDEX guarded_entries ON entries(owner, view_audience, view_list, modify_audience, modify_list)
+        WHERE view_audience <> 2;
+)";
+
+constexpr const char* kEntryTables = R"(
+    CREATE TABLE links(entry INTEGER, other INTEGER, PRIMARY KEY(entry, other)) WITHOUT ROWID;
+    CREATE TABLE phone_numbers(number TEXT, entry INTEGER, PRIMARY KEY(number, entry)) WITHOUT ROWID;
+    CREATE TABLE item_use(kind INTEGER, number INTEGER, owner INTEGER, entry INTEGER,
+                          PRIMARY KEY(kind, number, owner, entry)) WITHOUT ROWID;
+    CREATE VIRTUAL TABLE words USING fts5(text, tokenize = ascii, detail = none, columnsize = 0);
+    CREATE TABLE words_pending(entry INTEGER PRIMARY KEY, size INTEGER);
+    CREATE TABLE changes(sequence INTEGER PRIMARY KEY, entry INTEGER);
+)";
+
+constexpr const char* kDatabaseTables = R"(
+    CREATE TABLE options(id INTEGER PRIMARY KEY CHECK(id = 1), password TEXT, quarter_start INTEGER, networked INTEGER,
+                         emulates_network INTEGER, non_members_may_view INTEGER, non_members_may_add INTEGER,
+                         default_rights INTEGER, manager INTEGER, manager_index INTEGER, system_id INTEGER,
+                         system_location TEXT);
+    CREATE TABLE members(number INTEGER PRIMARY KEY, login TEXT UNIQUE COLLATE NOCASE, may_index_text INTEGER);
+    CREATE TABLE saved_searches(login TEXT COLLATE NOCASE, name TEXT, criteria TEXT, PRIMARY KEY(login, name));
+)";
+
+} // namespace
+
+void CreateSchema(Store& store)
+{
+    SQLite::Database& sql = store.Sql();
+    sql.exec("PRAGMA application_id = " + std::to_string(kApplicationId));
+    sql.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    sql.exec(EntryTable::CreateStatement());
+    for (const char* statements : {kEntryIndexes, kEntryTables, kDatabaseTables})
+        sql.exec(statements);
+}
+
+Status CheckSchema(Store& store)
+{
+    if (store.Scalar("PRAGMA application_id") != kApplicationId)
+        return Status::Damaged;
+    if (store.Scalar("PRAGMA user_version") > kSchemaVersion)
+        return Status::NewerVersion;
+    return store.Scalar("SELECT count(*) FROM options") == 1 ? Status::Ok : Status::Damaged;
+}
+
+DatabaseOptions ReadOptions(Store& store)
+{
+    SqlQuery row = store.Query("SELECT * FROM options");
+    if (!row.Step())
+        throw SQLite::Exception("the options are missing");
+
+    DatabaseOptions options;
+    QString password;
+    int column = 1;
+    const auto load = [&](auto&... fields) { (LoadField(row, column++, fields), ...); };
+    load(password, options.quarterStart, options.networked, options.emulatesNetwork, options.nonMembersMayView,
+         options.nonMembersMayAdd, options.defaultRights, options.manager, options.managerIndex, options.systemId,
+         options.systemLocation);
+    options.password = VerifyPassword(password.toLatin1());
+    return options;
+}
+
+void WriteOptions(Store& store, const DatabaseOptions& options)
+{
+    store.Execute("INSERT OR REPLACE INTO options VALUES(1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                  QString::fromLatin1(options.password.Hash()), options.quarterStart, options.networked,
+                  options.emulatesNetwork, options.nonMembersMayView, options.nonMembersMayAdd, options.defaultRights,
+                  options.manager, options.managerIndex, options.systemId, options.systemLocation);
+}

@@ -1,0 +1,16 @@
+// The tables of a database file, and its header. docs/file-formats.md explains them. Private to rvdb; every call must
+// be inside a transaction of the store.
+#pragma once
+
+#include "rvdb/DatabaseOptions.h"
+#include "rvos/Status.h"
+
+class Store;
+
+void CreateSchema(Store& store);
+
+/// Damaged for a file that is not one of our databases, NewerVersion for one that we must not touch.
+Status CheckSchema(Store& store);
+
+DatabaseOptions ReadOptions(Store& store);
+void WriteOptions(Store& store, const DatabaseOptions& options);
