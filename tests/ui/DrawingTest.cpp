@@ -1,6 +1,9 @@
 #include "res/ids/Pictures.h"
+#include "rvdb/EntryRecord.h"
+#include "support/Printers.h"
 #include "ui/drawing/Bitmap.h"
 #include "ui/drawing/Colors.h"
+#include "ui/drawing/EntryText.h"
 #include "ui/drawing/Gdi.h"
 
 #include <QBuffer>
@@ -117,6 +120,34 @@ TEST(Gdi, PastelsBecomePatternsOnlyWithFewColours)
     EXPECT_EQ(pattern.pixelColor(2, 6), Color::Green);
     EXPECT_EQ(RVGdi::CreatePastelBrush(Color::PastelGreen, 8), QBrush(Color::PastelGreen));
     EXPECT_EQ(RVGdi::CreatePastelBrush(Color::Blue, 4), QBrush(Color::Blue));
+}
+
+TEST(EntryText, TitleLeavesOutWhatIsMissing)
+{
+    AddressFields address;
+    address.first = "Ada";
+    address.last = "Quill";
+    address.phones[2].number = "2125551234";
+    EXPECT_EQ(ComposeAddressTitle(address), "Ada Quill - (212) 555-1234");
+}
+
+TEST(EntryText, LinesBreakAfterBlanksAndAtLineEnds)
+{
+    QImage canvas(100, 100, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int width = metrics.horizontalAdvance("00000");
+
+    const std::pair<QString, LineBreak> cases[] = {
+        {"", {0, 0}},        {"00 00", {5, 5}},  {"000  000", {3, 5}},
+        {"0000000", {5, 5}}, {"0\r\n0", {1, 3}}, {"\n\n", {0, 1}},
+    };
+    for (const auto& [text, lineBreak] : cases)
+        EXPECT_EQ(FindLineBreak(metrics, text, width), lineBreak) << qPrintable(text);
+
+    const WrappedText drawn = DrawWrappedText(painter, {1, 2, width, 2 * metrics.height() + 1}, u"000 0000 00");
+    EXPECT_EQ(drawn.lines, 2);
+    EXPECT_EQ(drawn.used, QRect(1, 2, metrics.horizontalAdvance("0000"), 2 * metrics.height()));
 }
 
 } // namespace
