@@ -37,7 +37,7 @@ inline constexpr HelpId TimePicker{350};
 } // namespace Help
 
 namespace date_picker {
-enum : int { Shade = 501, Caption = 502, Days = 520, LastMonth, NextMonth, LastWeek, NextWeek, Today };
+enum : int { Caption = 502, Days = 520, LastMonth, NextMonth, LastWeek, NextWeek, Today };
 } // namespace date_picker
 
 namespace time_picker {

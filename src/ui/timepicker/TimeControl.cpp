@@ -1,5 +1,7 @@
 #include "ui/timepicker/TimeControl.h"
 
+#include "platform/templates/ControlKind.h"
+#include "res/EditControls.h"
 #include "rvos/DateTime.h"
 
 #include <QKeyEvent>
@@ -27,6 +29,8 @@ QString HourLabel(int hour)
     const int onDial = hour % 12 == 0 ? 12 : hour % 12;
     return QString::number(onDial) + (hour % 24 < 12 ? u'a' : u'p');
 }
+
+const ControlKind kKind{tpl::TimeRuler::kKind, ControlKind::Plain<MNTimeControl>};
 
 } // namespace
 

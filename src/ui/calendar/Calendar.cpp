@@ -1,0 +1,191 @@
+#include "ui/calendar/Calendar.h"
+
+#include "rvos/Clock.h"
+#include "ui/drawing/Colors.h"
+#include "ui/drawing/Gdi.h"
+#include "ui/edits/UserFormats.h"
+
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kNumberMargin = 2;
+constexpr int kWeekdayLetters = 2;
+
+bool IsKnown(QDate day)
+{
+    return day.year() >= kFirstYear && day.year() <= kLastYear;
+}
+
+int WidestOf(const QFontMetrics& font, QStringView digits)
+{
+    int widest = 0;
+    for (const QChar digit : digits)
+        widest = std::max(widest, font.horizontalAdvance(digit));
+    return widest;
+}
+
+} // namespace
+
+QColor ColorOfDay::GetRGB(QDate, bool inMonth) const
+{
+    return inMonth ? Color::Black : Color::DarkGray;
+}
+
+MNCalendar::MNCalendar()
+{
+    ShowMonthOf(RvosGetNow());
+}
+
+void MNCalendar::ShowMonthOf(un_date_time date)
+{
+    mSelected = date.IsValidDate() ? date : RvosGetNow();
+    mInTopRow = QDate(mSelected.Year(), mSelected.Month(), 1);
+}
+
+void MNCalendar::MoveTo(un_date_time date)
+{
+    mSelected = date;
+    const QDate day = date.ToQDate();
+    if (day < UpperLeftDate())
+        mInTopRow = day;
+    else if (UpperLeftDate().daysTo(day) >= kRows * kColumns)
+        mInTopRow = day.addDays(-(kRows - 1) * kColumns);
+}
+
+void MNCalendar::ChangeDate(int key)
+{
+    const QDate day = mSelected.ToQDate();
+    const auto step = [&](int days) {
+        if (IsKnown(day.addDays(days)))
+            MoveTo(OnDay(day.addDays(days)));
+    };
+    const auto jump = [&](QDate target) { ShowMonthOf(IsKnown(target) ? OnDay(target) : mSelected); };
+
+    switch (key) {
+    case Qt::Key_Left:
+        return step(-1);
+    case Qt::Key_Right:
+        return step(1);
+    case Qt::Key_Up:
+        return step(-kColumns);
+    case Qt::Key_Down:
+        return step(kColumns);
+    case Qt::Key_PageUp:
+        return jump(day.addMonths(-1));
+    case Qt::Key_PageDown:
+        return jump(day.addMonths(1));
+    case Qt::Key_End:
+        return jump(day.addDays(day.daysInMonth() - day.day()));
+    case Qt::Key_Home:
+        return ShowMonthOf(RvosGetNow());
+    default:
+        return;
+    }
+}
+
+un_date_time MNCalendar::OnDay(QDate day) const
+{
+    return un_date_time(day, mSelected.Minutes());
+}
+
+QDate MNCalendar::UpperLeftDate() const
+{
+    const int firstWeekday = UserWeekStart() == WeekStart::Monday ? Qt::Monday : Qt::Sunday;
+    return mInTopRow.addDays(-((mInTopRow.dayOfWeek() - firstWeekday + kColumns) % kColumns));
+}
+
+void MNCalendar::SetDimensions(const QFontMetrics& font, int dotsPerInch, QPoint origin)
+{
+    // Half a millimetre, which is two pixels on a screen.
+    const int spacing = std::max(2, dotsPerInch / 50);
+    const int character = font.averageCharWidth();
+    const int row = font.ascent() + std::max(font.leading(), spacing) + std::max(font.descent(), spacing);
+
+    mCell = {4 * character, row};
+    mSelection = {WidestOf(font, u"0123456789") + WidestOf(font, u"123") + 2 * kNumberMargin, row - spacing / 2};
+    mFrame = {origin, QSize(kColumns * mCell.width() + character, (kRows + 1) * row + 2 * (row / 3))};
+    mGrid = {origin + QPoint(character, row + row / 3), QSize(kColumns * mCell.width() - character / 2, kRows * row)};
+}
+
+QRect MNCalendar::CellOf(QDate day) const
+{
+    const int index = static_cast<int>(UpperLeftDate().daysTo(day));
+    const QPoint offset(index % kColumns * mCell.width(), index / kColumns * mCell.height());
+    return {mGrid.topLeft() + offset, mCell};
+}
+
+QRect MNCalendar::NumberBox(const QRect& cell) const
+{
+    return {cell.topLeft(), mSelection};
+}
+
+std::optional<un_date_time> MNCalendar::DateAt(QPoint point) const
+{
+    if (!mGrid.contains(point))
+        return std::nullopt;
+    const QPoint inGrid = point - mGrid.topLeft();
+    const QDate day = UpperLeftDate().addDays(inGrid.x() / mCell.width() + inGrid.y() / mCell.height() * kColumns);
+    return IsKnown(day) ? std::optional(OnDay(day)) : std::nullopt;
+}
+
+void MNCalendar::Draw(QPainter& painter, const ColorOfDay& colors) const
+{
+    painter.save();
+    DrawFrame(painter);
+    for (int row = 0; row < kRows; ++row)
+        DisplayDays(painter, UpperLeftDate().addDays(row * kColumns), colors);
+    painter.restore();
+}
+
+void MNCalendar::DisplayDays(QPainter& painter, QDate first, const ColorOfDay& colors) const
+{
+    const QDate selected = mSelected.ToQDate();
+    for (int column = 0; column < kColumns; ++column) {
+        const QDate day = first.addDays(column);
+        if (!IsKnown(day))
+            continue;
+        const QRect box = NumberBox(CellOf(day));
+        painter.setPen(colors.GetRGB(day, day.month() == selected.month()));
+        painter.drawText(box.adjusted(0, 0, -kNumberMargin, 0), Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(day.day()));
+        if (day == selected && mSelected.HasTime())
+            DrawRectAroundDay(painter, box);
+    }
+}
+
+void MNCalendar::DrawWeekdayNames(QPainter& painter) const
+{
+    painter.setPen(Color::Black);
+    for (int column = 0; column < kColumns; ++column) {
+        const QDate day = UpperLeftDate().addDays(column);
+        QRect box = NumberBox(CellOf(day));
+        box.moveTop(mFrame.top());
+        painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, WeekdayName(day).left(kWeekdayLetters));
+    }
+}
+
+void MNCalendar::DrawFrame(QPainter& painter) const
+{
+    DrawWeekdayNames(painter);
+    RVGdi::Draw3DRect(painter, Body(), Relief::Sunken);
+}
+
+void MNCalendar::DrawRectAroundDay(QPainter& painter, const QRect& rect) const
+{
+    RVGdi::Draw3DRect(painter, rect, Relief::Raised);
+}
+
+QString MonthName(QDate day)
+{
+    return QLocale::c().monthName(day.month());
+}
+
+QString WeekdayName(QDate day)
+{
+    return QLocale::c().dayName(day.dayOfWeek());
+}

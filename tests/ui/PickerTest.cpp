@@ -1,0 +1,150 @@
+#include "res/ids/Edits.h"
+#include "rvos/Clock.h"
+#include "support/Desktop.h"
+#include "support/Input.h"
+#include "support/ModalScript.h"
+#include "support/Printers.h"
+#include "ui/calendar/CalendarControl.h"
+#include "ui/calendar/CalendarDialog.h"
+#include "ui/edits/PopupPlacement.h"
+#include "ui/edits/TimeEdit.h"
+#include "ui/timepicker/TimeControl.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Pickers : public testing::Test
+{
+protected:
+    using Act = std::function<void(QDialog&)>;
+
+    std::optional<un_date_time> PickDate(un_date_time start, Act act)
+    {
+        mScript.ExpectDialog(Dlg::DatePicker, std::move(act));
+        return MNCalendarDlg::Pick(nullptr, start);
+    }
+
+    std::optional<int> PickTime(int start, Act act)
+    {
+        mScript.ExpectDialog(Dlg::TimePicker, std::move(act));
+        return MNTimeEdit().ProcessBtn(start, "Begin Time");
+    }
+
+    ManualClock mClock{{2026, 3, 11, 600}};
+    ModalScript mScript;
+};
+
+TEST_F(Pickers, CalendarKeysMoveTheDayAndScrollOnlyWhenNeeded)
+{
+    struct Case
+    {
+        QDate from;
+        int key;
+        QDate to;
+        QDate upperLeft;
+    };
+    const Case cases[] = {{{2024, 2, 10}, Qt::Key_End, {2024, 2, 29}, {2024, 1, 28}},
+                          {{2024, 2, 10}, Qt::Key_Home, {2026, 3, 11}, {2026, 3, 1}},
+                          {{2026, 1, 31}, Qt::Key_PageDown, {2026, 2, 28}, {2026, 2, 1}},
+                          {{2026, 3, 31}, Qt::Key_Down, {2026, 4, 7}, {2026, 3, 1}},
+                          {{2026, 5, 31}, Qt::Key_Down, {2026, 6, 7}, {2026, 5, 3}},
+                          {{2026, 3, 1}, Qt::Key_Left, {2026, 2, 28}, {2026, 2, 22}},
+                          {{2026, 3, 4}, Qt::Key_Up, {2026, 2, 25}, {2026, 2, 22}},
+                          {{2099, 12, 31}, Qt::Key_Right, {2099, 12, 31}, {2099, 11, 29}},
+                          {{1753, 1, 5}, Qt::Key_PageUp, {1753, 1, 5}, {1752, 12, 31}}};
+    for (const Case& move : cases) {
+        MNCalendar calendar;
+        calendar.ShowMonthOf(un_date_time(move.from, 0));
+        calendar.ChangeDate(move.key);
+        EXPECT_EQ(calendar.SelectedDate().ToQDate(), move.to);
+        EXPECT_EQ(calendar.UpperLeftDate(), move.upperLeft);
+    }
+}
+
+TEST_F(Pickers, DateIsChosenByEnterClickOrToday)
+{
+    EXPECT_EQ(PickDate({},
+                       [](QDialog& picker) {
+                           EXPECT_EQ(ControlOf<QLabel>(picker, date_picker::Caption).text(), "March 2026");
+                           QTest::keyRelease(picker.focusWidget(), Qt::Key_Return);
+                           EXPECT_TRUE(picker.isVisible());
+                           for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Tab, Qt::Key_End, Qt::Key_Return})
+                               PressKey(key);
+                       }),
+              un_date_time(2026, 4, 30, 0));
+
+    EXPECT_EQ(PickDate({1996, 1, 15},
+                       [](QDialog& picker) {
+                           Click(picker, date_picker::NextMonth);
+                           auto& days = ControlOf<MNCalControl>(picker, date_picker::Days);
+                           QTest::mouseClick(&days, Qt::LeftButton, {}, days.Calendar().CellOf({1996, 3, 2}).center());
+                       }),
+              un_date_time(1996, 3, 2, 0));
+
+    EXPECT_EQ(PickDate({1996, 1, 15}, [](QDialog& picker) { Click(picker, date_picker::Today); }),
+              un_date_time(2026, 3, 11, 0));
+
+    EXPECT_FALSE(PickDate({1996, 1, 15}, [](QDialog&) {
+        PressKey(Qt::Key_Right);
+        PressKey(Qt::Key_Escape);
+    }));
+}
+
+TEST_F(Pickers, StayOnTheScreenBesideTheirField)
+{
+    constexpr QRect kScreen(0, 0, 800, 600);
+    constexpr QSize kPicker(200, 150);
+    EXPECT_EQ(PopupPosition({100, 100, 80, 20}, kPicker, kScreen), QPoint(105, 120));
+    EXPECT_EQ(PopupPosition({700, 500, 80, 20}, kPicker, kScreen), QPoint(595, 350));
+    EXPECT_EQ(PopupPosition({-40, 430, 80, 20}, kPicker, kScreen), QPoint(5, 450));
+}
+
+TEST_F(Pickers, RulerRoundsAndKeepsItsMarkerInView)
+{
+    using enum MNTimeControl::Rounding;
+    EXPECT_EQ(MNTimeControl::RoundTime(542, Forgiving, 15), 540);
+    EXPECT_EQ(MNTimeControl::RoundTime(543, Forgiving, 15), 555);
+
+    MNTimeControl ruler;
+    const std::tuple<int, Qt::Key, int, int> cases[] = {
+        {543, Qt::Key_Left, 540, 420}, {543, Qt::Key_Right, 545, 420},   {1225, Qt::Key_Right, 1230, 540},
+        {420, Qt::Key_Left, 415, 360}, {1437, Qt::Key_Right, 1440, 720}, {0, Qt::Key_Left, 0, 0}};
+    for (const auto& [from, key, to, viewStart] : cases) {
+        ruler.Initialize(from, 420);
+        QTest::keyClick(&ruler, key);
+        EXPECT_EQ(std::pair(ruler.Time(), ruler.ViewStart()), std::pair(to, viewStart)) << from;
+    }
+}
+
+TEST_F(Pickers, TimeIsClickedTypedOrCleared)
+{
+    using namespace time_picker;
+    EXPECT_EQ(PickTime(un_date_time::kNoTime,
+                       [](QDialog& picker) {
+                           EXPECT_EQ(picker.windowTitle(), "Begin Time");
+                           EXPECT_EQ(ControlOf<MNTimeEdit>(picker, Time).text(), "Midnight");
+                           auto& ruler = ControlOf<MNTimeControl>(picker, Ruler);
+                           QTest::mouseClick(&ruler, Qt::LeftButton, {}, {ruler.XOf(540), 5});
+                           PressKey(Qt::Key_Right);
+                           PressKey(Qt::Key_Right);
+                           Click(picker, Ctl::Ok);
+                       }),
+              550);
+    EXPECT_EQ(PickTime(600, [](QDialog&) { TypeText("+1 h\n"); }), 660);
+    EXPECT_EQ(PickTime(600,
+                       [](QDialog& picker) {
+                           Click(picker, Clear);
+                           Click(picker, Ctl::Ok);
+                       }),
+              un_date_time::kNoTime);
+    EXPECT_FALSE(PickTime(600, [](QDialog& picker) { Click(picker, Ctl::Cancel); }));
+
+    const SoundRecorder sounds;
+    EXPECT_EQ(PickTime(600, [](QDialog&) { TypeText("soon\n"); }), 600);
+    EXPECT_EQ(sounds.beeps, 1);
+}
+
+} // namespace
