@@ -87,6 +87,7 @@ MNTextEditor::MNTextEditor(QWidget* parent, Buttons buttons)
 
 MNTextEditor::~MNTextEditor()
 {
+    qApp->disconnect(this);
     const QSignalBlocker parentMayBeGone(this);
     SetEditorFocus(false);
 }

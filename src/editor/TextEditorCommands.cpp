@@ -8,10 +8,11 @@
 #include "platform/Commands.h"
 #include "res/ids/Commands.h"
 #include "res/ids/Editor.h"
-#include "rvdb/Database.h"
 #include "rvdb/format/DateFormat.h"
 #include "rvos/Clock.h"
 #include "rvos/Text.h"
+#include "ui/calendar/CalendarDialog.h"
+#include "ui/edits/UserFormats.h"
 #include "workspace/ListView.h"
 #include "workspace/Workspace.h"
 
@@ -51,17 +52,11 @@ bool ChangesText(CmdId command)
     }
 }
 
-MNSysUserInfo Preferences()
-{
-    const MNDatabase* database = Workspace::Current().Session().Database();
-    return database ? database->User().preferences : MNSysUserInfo();
-}
-
 /// "Jul 19, 1995"
 QString DateInText(un_date_time date)
 {
     static const QRegularExpression kCommaBeforeYear(QStringLiteral(",(?=.{4}$)"));
-    return RvdbFormatDate(date, DateStyle::Compact, Preferences()).replace(kCommaBeforeYear, QStringLiteral(", "));
+    return RvdbFormatDate(date, DateStyle::Compact, UserPreferences()).replace(kCommaBeforeYear, QStringLiteral(", "));
 }
 
 ReplaceAnswer AskToReplace()
@@ -120,6 +115,8 @@ void MNTextEditor::RunCommand(CmdId command)
         return FindTextDlg();
     case Cmd::PhoneDialer:
         return EditorDialer();
+    case Cmd::Calendar:
+        return InsertDateFromCalendar();
     default:
         return;
     }
@@ -133,7 +130,7 @@ LimitHit MNTextEditor::RunEditingCommand(CmdId command)
     case Cmd::InsertDate:
         return mNote.InsertSetApart(DateInText(RvosGetNow()));
     case Cmd::InsertTime:
-        return mNote.InsertSetApart(RvdbFormatTime(RvosGetNow().Minutes(), TimeStyle::Edit, Preferences()));
+        return mNote.InsertSetApart(RvdbFormatTime(RvosGetNow().Minutes(), TimeStyle::Edit, UserPreferences()));
     case Cmd::InsertIndent:
         return mNote.InsertIndent();
     case Cmd::InsertMergeCodes:
@@ -217,6 +214,13 @@ LimitHit MNTextEditor::PasteFromClipboard()
         return mNote.InsertText(QApplication::clipboard()->text());
     RVErrorRecord::ShowMessage(Str::ClipboardHasNoText, Box::Information);
     return LimitHit::None;
+}
+
+void MNTextEditor::InsertDateFromCalendar()
+{
+    const std::optional<un_date_time> date = MNCalendarDlg::Pick(window(), RvosGetNow());
+    if (date && !mReadOnly)
+        FinishEdit(mNote.InsertSetApart(DateInText(*date)));
 }
 
 LimitHit MNTextEditor::InsertMergeCodes()

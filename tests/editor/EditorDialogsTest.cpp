@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 #include "editor/SearchStrings.h"
+#include "res/ids/Edits.h"
+#include "rvos/Clock.h"
 #include "support/Desktop.h"
 
 #include <QComboBox>
@@ -86,4 +88,20 @@ TEST_F(EditorDialogs, MergeCodesReplaceTheSelection)
     });
     editor.RunCommand(Cmd::InsertMergeCodes);
     EXPECT_EQ(editor.Text(), "Dear [First Name]\n[City], [State],");
+}
+
+TEST_F(EditorDialogs, TheCalendarInsertsTheChosenDayUnlessReadOnly)
+{
+    const ManualClock clock({2026, 3, 11, 0});
+    for (const auto& [readOnly, key, text] :
+         {std::tuple(false, Qt::Key_Return, "Mar 12, 2026 call"), std::tuple(false, Qt::Key_Escape, "call"),
+          std::tuple(true, Qt::Key_Return, "call")}) {
+        editor.ResetEditor({.text = "call", .readOnly = readOnly});
+        script.ExpectDialog(Dlg::DatePicker, [lastKey = key](QDialog&) {
+            PressKey(Qt::Key_Right);
+            PressKey(lastKey);
+        });
+        editor.RunCommand(Cmd::Calendar);
+        EXPECT_EQ(editor.Text(), text);
+    }
 }

@@ -128,7 +128,7 @@ void NoteDocument::DelChar()
 {
     if (mCursor.HasSelection())
         DeleteSelection();
-    else
+    else if (mCursor.Offset() < mText.Row(mCursor.Row()).end)
         Remove({mCursor.Offset(), NextCharacter(mText.Text(), mCursor.Offset())});
 }
 
