@@ -2,9 +2,11 @@
 
 #include "res/Strings.h"
 #include "res/ids/Storage.h"
+#include "rvdb/Entry.h"
 #include "rvdb/Listener.h"
 #include "rvdb/SearchCriteria.h"
 #include "rvdb/index/Catalog.h"
+#include "rvdb/schedule/AlarmKeeper.h"
 #include "rvdb/store/Schema.h"
 #include "rvdb/store/Store.h"
 #include "rvos/Errors.h"
@@ -23,6 +25,7 @@ MNDatabase::MNDatabase(RVDBListener& listener, const MNSystem& system, const QSt
     };
     mStore = std::make_unique<Store>(Store::Hooks{failed, rolledBack});
     mCatalog = std::make_unique<EntryCatalog>(*mStore);
+    mAlarms = std::make_unique<AlarmKeeper>(*this);
 }
 
 MNDatabase::~MNDatabase()
@@ -32,10 +35,7 @@ MNDatabase::~MNDatabase()
 
 Status MNDatabase::Init()
 {
-    const Status status = mUser.Transfer(TransferMode::Read);
-    if (!Failed(status))
-        mUser.PreferencesLoaded();
-    return status;
+    return mUser.Transfer(TransferMode::Read);
 }
 
 bool MNDatabase::IsOpen() const
@@ -96,6 +96,7 @@ void MNDatabase::LoadHeader()
 {
     mOptions = ReadOptions(*mStore);
     LoadMembership();
+    static_cast<void>(LoadLabels()); // a failure fails the transaction around it
 }
 
 std::int64_t MNDatabase::GetVersion()
@@ -117,8 +118,12 @@ bool MNDatabase::PollChanges()
 void MNDatabase::Announce(const MNEntry* entry)
 {
     mAnnouncementDue = mStore->IsWriting();
-    if (!mAnnouncementDue)
-        mListener.Broadcast_DetermineRefreshStatus(entry);
+    if (mAnnouncementDue)
+        return;
+    for (const WhoCatId item : std::exchange(mNewItems, {}))
+        AnnounceItem(item);
+    mAlarms->Update(entry ? std::optional(entry->Id()) : std::nullopt);
+    mListener.Broadcast_DetermineRefreshStatus(entry);
 }
 
 Status MNDatabase::Quietly(const std::function<Status()>& work)

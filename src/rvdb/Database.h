@@ -27,6 +27,7 @@
 #include <span>
 #include <vector>
 
+class AlarmKeeper;
 class EntryCatalog;
 class MNEntry;
 class MNLastPath;
@@ -112,12 +113,12 @@ public:
     Status AddMember(const QString& login);
 
     /// What the open database holds besides its entries; with none open, what a new one would hold.
-    RVWhoCatMgr& WhoCat();
-    const RVWhoCatMgr& WhoCat() const;
-    const MNCustomFields& CustomFields() const;
-    const MNCallStatus& CallStatus() const;
-    const MNExpenseType& ExpenseTypes() const;
-    const RVAddressCustomization& AddressFormats() const;
+    RVWhoCatMgr& WhoCat() { return mWhoCat; }
+    const RVWhoCatMgr& WhoCat() const { return mWhoCat; }
+    const MNCustomFields& CustomFields() const { return mCustomFields; }
+    const MNCallStatus& CallStatus() const { return mCallStatus; }
+    const MNExpenseType& ExpenseTypes() const { return mExpenseTypes; }
+    const RVAddressCustomization& AddressFormats() const { return mAddressFormats; }
 
     /// As the user prefers them.
     QString FormatDate(un_date_time date, DateStyle style = DateStyle::Plain) const
@@ -181,6 +182,12 @@ public:
     /// Store::Read and Store::Write, with everything that is cached brought up to date first.
     Status Look(const std::function<Status()>& work);
     Status Change(const std::function<Status()>& work);
+    /// Change, for work after which the options, the members and the lists are to be read anew.
+    Status ChangeHeader(const std::function<Status()>& work);
+    Status LoadLabels();
+    /// Tells the listener of a new assignee or category, once no transaction is open.
+    void AnnounceItem(WhoCatId item);
+    const QString& OpenName() const { return mOpenName; }
 
 private:
     friend class MNAccessMgr;
@@ -193,6 +200,7 @@ private:
     void CatchUp();
     void LoadHeader();
     void LoadMembership();
+    void ForgetRecords();
     UserNumber EnrolFounders(const QString& ownerName);
     std::optional<UserNumber> Enrol(const QString& login, const QString& name, std::optional<UserNumber> number = {});
     void MoveQuarterlyEntries();
@@ -214,10 +222,18 @@ private:
     RecordLock mOptionsLock;
     DatabaseOptions mOptions;
 
+    RVWhoCatMgr mWhoCat{*this};
+    MNCustomFields mCustomFields{*this};
+    MNCallStatus mCallStatus{*this};
+    MNExpenseType mExpenseTypes{*this};
+    RVAddressCustomization mAddressFormats;
+    std::unique_ptr<AlarmKeeper> mAlarms;
+
     std::optional<std::int64_t> mDataVersion; ///< SQLite's, when the header was loaded
     bool mOthersCommitted = false;
     bool mIsLooking = false;
     bool mIsQuiet = false;
     bool mAnnouncementDue = false;
+    std::vector<WhoCatId> mNewItems; ///< to be announced
     std::unique_ptr<SearchCriteria> mLastSearch;
 };

@@ -8,6 +8,9 @@ inline constexpr StrId ValueNone{31800};
 inline constexpr StrId ValueSelf{31801};
 inline constexpr StrId ValueUnused{31802};
 inline constexpr StrId ValueMidnight{31803};
+inline constexpr StrId ValuePublic{31804};
+inline constexpr StrId CallFromParty{31805};
+inline constexpr StrId CallToParty{31806};
 
 inline constexpr StrId RecursDaily{31810};
 inline constexpr StrId RecursWeekly{31811};

@@ -9,6 +9,9 @@ const StringTable kStrings{
     {Str::ValueSelf, "Self"},
     {Str::ValueUnused, "Unused"},
     {Str::ValueMidnight, "Midnight"},
+    {Str::ValuePublic, "Public"},
+    {Str::CallFromParty, "From: %s"},
+    {Str::CallToParty, "To: %s"},
 
     {Str::RecursDaily, "Every day"},
     {Str::RecursWeekly, "Every %s"},

@@ -16,6 +16,10 @@ EntryRecord MNDatabase::NewRecord(EntryType type)
     record.created = record.modified = RvosGetNow();
     if (type == EntryType::PhoneCall)
         record.date = record.created;
+    if (type == EntryType::Address)
+        mAddressFormats.ApplyDefaults(record.address);
+    record.assignees = mWhoCat.GetDefaultAssignment(WhoCatSort::Assignee);
+    record.categories = mWhoCat.GetDefaultAssignment(WhoCatSort::Category);
 
     if (mOptions.defaultRights != DefaultRights::Private)
         record.rights.view.audience = Audience::Everyone;

@@ -49,7 +49,10 @@ public:
     /// Writes what has changed since Load, so that the formats of other users are kept.
     Status Save(MNDatabase& database, bool withDefaults);
 
+    bool operator==(const RVAddressCustomization&) const = default;
+
 private:
+    void AddUnderFreeName(RVAddressFormat format);
     void ReadDefaults(Store& store);
     void WriteDefaults(Store& store) const;
 

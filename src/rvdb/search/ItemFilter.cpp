@@ -23,20 +23,23 @@ WhoCatSet EveryItem(WhoCatSort sort)
 ItemFilter::ItemFilter(MNDatabase& database, WhoCatSort sort, const WhoCatCriteria& criteria)
     : mSort(sort), mUser(database.User().Number())
 {
-    if (!criteria.restricted)
+    const RVWhoCatMgr& lists = database.WhoCat();
+    if (!criteria.restricted) {
+        mLeftOut = lists.LeftOutOfDefaultSearch().Only(sort);
         return;
+    }
 
     const WhoCatSet selection = criteria.selection.Only(sort);
     switch (criteria.op) {
     case BooleanOp::Or:
-        mRequired.push_back(selection);
+        mRequired.push_back(lists.WithMembers(selection));
         break;
     case BooleanOp::And:
         for (const WhoCatId item : selection.Items())
-            mRequired.push_back({item});
+            mRequired.push_back(lists.WithMembers({item}));
         break;
     case BooleanOp::Not:
-        mForbidden = selection;
+        mForbidden = lists.WithMembers(selection);
         break;
     }
 }

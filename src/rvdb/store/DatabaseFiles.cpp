@@ -4,6 +4,7 @@
 #include "rvdb/Database.h"
 #include "rvdb/Listener.h"
 #include "rvdb/index/Catalog.h"
+#include "rvdb/schedule/AlarmKeeper.h"
 #include "rvdb/store/Schema.h"
 #include "rvdb/store/Store.h"
 #include "rvdb/system/LastPath.h"
@@ -122,6 +123,7 @@ Status MNDatabase::Create(const QString& ownerName, bool networked)
     const auto fill = [&] {
         return mStore->Write([&] {
             CreateSchema(*mStore);
+            mWhoCat.AddEveryoneGroup();
             mOptions.networked = networked;
             mOptions.manager = EnrolFounders(ownerName);
             mOptions.managerIndex = mUser.Index();
@@ -152,6 +154,7 @@ Status MNDatabase::Open(OpenMode mode, MNLastPath* lastPath)
 
     if (lastPath)
         lastPath->Remember(mPath, mName);
+    mAlarms->Start();
     mListener.Broadcast_UpdateDbName(mName);
     return Status::Ok;
 }
@@ -199,6 +202,7 @@ void MNDatabase::Close()
     mCatalog->Clear();
     mLocks.reset();
     mOptions = {};
+    ForgetRecords();
     mDataVersion.reset();
     mOthersCommitted = false;
     mUser.SetMembership(kNonMember, false);

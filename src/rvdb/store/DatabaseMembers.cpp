@@ -4,8 +4,6 @@
 #include "rvdb/store/Schema.h"
 #include "rvdb/store/Store.h"
 
-#include <algorithm>
-
 namespace {
 
 // The installation's two standing users have the same number in every database.
@@ -108,15 +106,11 @@ UserNumber MNDatabase::EnrolFounders(const QString& ownerName)
 }
 
 // `name` is what the member is called among the assignees. Nothing when there is no room for another.
-std::optional<UserNumber> MNDatabase::Enrol(const QString& login, [[maybe_unused]] const QString& name,
-                                            std::optional<UserNumber> number)
+std::optional<UserNumber> MNDatabase::Enrol(const QString& login, const QString& name, std::optional<UserNumber> number)
 {
-    if (!number)
-        number =
-            std::max(kPublicNumber, static_cast<UserNumber>(mStore->Scalar("SELECT max(number) FROM members"))) + 1;
-    if (*number >= kMaxMembers)
-        return std::nullopt;
-    mStore->Execute("INSERT INTO members VALUES(?, ?, false)", *number, login);
+    number = mWhoCat.AddUserName(name.trimmed().isEmpty() ? login : name, number);
+    if (number)
+        mStore->Execute("INSERT INTO members VALUES(?, ?, false)", *number, login);
     return number;
 }
 
@@ -134,11 +128,13 @@ void MNDatabase::LoadMembership()
     else
         mUser.SetMembership(stranger, false);
 
+    static_cast<void>(mWhoCat.LoadLists()); // a failure fails the transaction around it
+
     Viewer viewer;
     viewer.number = mUser.Number();
     viewer.isUnrestricted = !KeepsRights() || mUser.IsSupervisor();
     viewer.mayWrite = mUser.IsMember() || mOptions.nonMembersMayAdd;
     viewer.mayView = viewer.mayWrite || mOptions.nonMembersMayView;
-    viewer.listedAs = {{WhoCatKind::SharedWhoName, viewer.number}};
+    viewer.listedAs = mWhoCat.WithGroups({WhoOfUser(viewer.number)});
     mCatalog->SetViewer(viewer);
 }

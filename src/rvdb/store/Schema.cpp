@@ -21,6 +21,7 @@ constexpr const char* kEntryIndexes = R"(
     CREATE INDEX entries_by_modified ON entries(modified);
     CREATE INDEX calls_by_kind ON entries(type, call_incoming, call_status) WHERE type = 6;
     CREATE INDEX recurring_entries ON entries(recurrence) WHERE recurrence <> x'';
+    CREATE INDEX entries_with_alarm ON entries(id, revision, modified, alarm) WHERE alarm & 2047 <> 2047;
     CREATE INDEX finished_entries ON entries(finished) WHERE finished = 1;
     CREATE INDEX guarded_entries ON entries(owner, view_audience, view_list, modify_audience, modify_list)
         WHERE view_audience <> 2;
@@ -45,6 +46,17 @@ constexpr const char* kDatabaseTables = R"(
     CREATE TABLE saved_searches(login TEXT COLLATE NOCASE, name TEXT, criteria TEXT, PRIMARY KEY(login, name));
 )";
 
+constexpr const char* kListTables = R"(
+    CREATE TABLE items(kind INTEGER, owner INTEGER, number INTEGER, name TEXT, description TEXT, is_resource INTEGER,
+                       is_user INTEGER, PRIMARY KEY(owner, kind, number)) WITHOUT ROWID;
+    CREATE TABLE item_members(kind INTEGER, owner INTEGER, number INTEGER, member INTEGER,
+                              PRIMARY KEY(owner, kind, number, member)) WITHOUT ROWID;
+    CREATE TABLE item_defaults(user INTEGER, role INTEGER, kind INTEGER, owner INTEGER, number INTEGER,
+                               PRIMARY KEY(user, role, kind, number)) WITHOUT ROWID;
+    CREATE TABLE labels(list INTEGER, position INTEGER, text TEXT, PRIMARY KEY(list, position)) WITHOUT ROWID;
+    CREATE TABLE address_formats(id INTEGER PRIMARY KEY, name TEXT, labels TEXT, layout BLOB);
+)";
+
 } // namespace
 
 void CreateSchema(Store& store)
@@ -53,7 +65,7 @@ void CreateSchema(Store& store)
     sql.exec("PRAGMA application_id = " + std::to_string(kApplicationId));
     sql.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     sql.exec(EntryTable::CreateStatement());
-    for (const char* statements : {kEntryIndexes, kEntryTables, kDatabaseTables})
+    for (const char* statements : {kEntryIndexes, kEntryTables, kDatabaseTables, kListTables})
         sql.exec(statements);
 }
 

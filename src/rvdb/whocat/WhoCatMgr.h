@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -34,6 +33,8 @@ struct WhoCatItem : WhoCatDetails
     WhoCatId id;
     bool isUser = false;  ///< a shared assignee name whose number is a UserNumber
     WhoCatSet membership; ///< the members of a group; the groups of a name
+
+    friend bool operator==(const WhoCatItem&, const WhoCatItem&) = default;
 };
 
 /// The shared group to which every user belongs.
@@ -62,7 +63,7 @@ public:
     Status LoadLists();
     void Clear();
 
-    /// Pointers and references into the lists last until the lists are next read or changed.
+    /// Pointers and references into the lists last until any user changes them: keep a WhoCatId instead.
     const std::vector<WhoCatItem>& Items(WhoCatKind kind) const; ///< by name, as RvosCompareStrings orders
     const WhoCatItem* Find(WhoCatId item) const;
     const WhoCatItem* Find(WhoCatKind kind, const QString& name) const;
@@ -113,7 +114,7 @@ public:
     [[nodiscard]] RecordLock LockForSetup(WhoCatSort sort);
 
     /// For the database, inside a write: gives a new member a name, and answers its number. An assignee of that name
-    /// becomes the user. Nothing when the list is full or the name is another user's.
+    /// becomes the user. Nothing when the list is full.
     std::optional<UserNumber> AddUserName(const QString& name, std::optional<UserNumber> number = {});
     void AddEveryoneGroup();
 
@@ -128,8 +129,6 @@ private:
     void Insert(WhoCatId item, const WhoCatDetails& details, bool isUser = false);
     Status WriteMembership(WhoCatId item, const WhoCatSet& others);
     bool HasEntries(WhoCatId item);
-    /// Runs `work` in a write transaction on freshly read lists, and reads them again afterwards.
-    Status Change(const std::function<Status()>& work);
     void WriteDefaults(WhoCatSort sort, Role role, const WhoCatSet& items);
     DeleteVerdict Judge(WhoCatId item);
 
