@@ -1,9 +1,14 @@
+#include "rvdb/Entry.h"
 #include "support/Input.h"
 #include "support/ModalScript.h"
 #include "support/Printers.h"
+#include "support/RecordingWorkspace.h"
+#include "support/TestDatabase.h"
+#include "ui/progress/SelectThermoDialog.h"
 #include "ui/progress/ThermoDialog.h"
 #include "ui/progress/Thermometer.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include <functional>
@@ -53,6 +58,61 @@ TEST(ProgressDialog, EveryWayOfCancellingStopsTheTask)
         EXPECT_EQ(dialog.Execute(), stepsDone);
         EXPECT_EQ(dialog.Thermometer().text(), stepsDone == 3 ? "30%" : "90%");
     }
+}
+
+class SelectionProgress : public testing::Test
+{
+protected:
+    EntryId AddSelected(const QString& name)
+    {
+        const EntryId id = book.AddAddress(name);
+        workspace.Selection().AddEntries({id}, EntryType::Address);
+        return id;
+    }
+
+    int Run(EntryOperation operation) { return MNSelectThermoDlg(entry, std::move(operation), nullptr).Run(); }
+
+    TestDatabase book;
+    RecordingWorkspace workspace{book.Database()};
+    MNEntry entry{book.Database()};
+    ModalScript script;
+};
+
+TEST_F(SelectionProgress, CountsLockedEntriesAsFailuresAndGoesOn)
+{
+    AddSelected("Ash");
+    MNEntry holder(book.Database());
+    ASSERT_EQ(holder.Read(AddSelected("Birch"), ReadParts::All, LockMode::Exclusive), Status::Ok);
+    const EntryId last = AddSelected("Cedar");
+
+    script.ExpectDialog(Dlg::Progress);
+    EXPECT_EQ(Run([&](MNEntry& each) {
+                  workspace.Selection().ClearSelection();
+                  return each.Delete();
+              }),
+              1);
+    EXPECT_NE(entry.Read(last), Status::Ok);
+}
+
+TEST_F(SelectionProgress, OneEntryNeedsNoDialogAndAFailureGivesItsLockBack)
+{
+    AddSelected("Ash");
+    EXPECT_EQ(Run([](MNEntry&) { return Status::NoRights; }), 1);
+    EXPECT_FALSE(entry.IsLocked());
+}
+
+TEST_F(SelectionProgress, ACancelStopsBeforeTheNextEntryAndIsNoFailure)
+{
+    AddSelected("Ash");
+    const EntryId second = AddSelected("Birch");
+
+    script.ExpectDialog(Dlg::Progress);
+    EXPECT_EQ(Run([](MNEntry& each) {
+                  QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+                  return each.Delete();
+              }),
+              0);
+    EXPECT_EQ(entry.Read(second), Status::Ok);
 }
 
 TEST(Thermometer, BearsAnyCounts)

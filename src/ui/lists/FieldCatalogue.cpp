@@ -4,6 +4,7 @@
 #include "res/ids/Common.h"
 #include "res/ids/Fields.h"
 #include "res/ids/Records.h"
+#include "rvdb/Database.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -112,6 +113,12 @@ constexpr FieldRange Only(FieldKind kind)
 }
 
 } // namespace
+
+FieldCatalogue::FieldCatalogue(MNDatabase& database)
+    : FieldCatalogue(database.System().DefaultPhoneLabels(),
+                     [&database](EntryType type, int index) { return database.CustomFields().GetName(type, index); })
+{
+}
 
 FieldCatalogue::FieldCatalogue(PhoneLabels phoneLabels, CustomNames customNames)
     : mPhoneLabels(std::move(phoneLabels)), mCustomNames(std::move(customNames))
