@@ -3,10 +3,10 @@
 
 struct Capitals
 {
-    bool stateCode = false;        // the whole text may be a two-letter state code
-    bool stateCodesInText = false; // so may any two-letter word
-    bool words = false;            // every word starts with a capital
-    bool onLeaving = false;        // wait until the field is left
+    bool stateCode = false;        ///< the whole text may be a two-letter state code
+    bool stateCodesInText = false; ///< so may any two-letter word
+    bool words = false;            ///< every word starts with a capital
+    bool onLeaving = false;        ///< wait until the field is left
 
     bool operator==(const Capitals&) const = default;
 };

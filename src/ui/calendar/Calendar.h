@@ -12,7 +12,7 @@
 class QFontMetrics;
 class QPainter;
 
-// The colour of a day's number: those of the neighbouring months are grey.
+/// The colour of a day's number: those of the neighbouring months are grey.
 class ColorOfDay
 {
 public:
@@ -29,25 +29,25 @@ public:
     MNCalendar();
     virtual ~MNCalendar() = default;
 
-    // A date without a time of day is selected without being highlighted.
+    /// A date without a time of day is selected without being highlighted.
     un_date_time SelectedDate() const { return mSelected; }
-    // Shows the date's month, from the week that holds the 1st. No date means today.
+    /// Shows the date's month, from the week that holds the 1st. No date means today.
     void ShowMonthOf(un_date_time date);
-    // Keeps the weeks that are shown, scrolling only as far as needed.
+    /// Keeps the weeks that are shown, scrolling only as far as needed.
     void MoveTo(un_date_time date);
-    // Acts on an arrow key, Page Up, Page Down, Home or End. The date never leaves the years that
-    // the program knows.
+    /// Acts on an arrow key, Page Up, Page Down, Home or End. The date never leaves the years that
+    /// the program knows.
     void ChangeDate(int key);
 
     QDate UpperLeftDate() const;
 
-    // Lays the days out for a font on a device of `dotsPerInch`.
+    /// Lays the days out for a font on a device of `dotsPerInch`.
     void SetDimensions(const QFontMetrics& font, int dotsPerInch, QPoint origin = {});
-    // The weekday names and the days.
+    /// The weekday names and the days.
     QRect Frame() const { return mFrame; }
     QRect Grid() const { return mGrid; }
     QRect CellOf(QDate day) const;
-    // The day has the selected date's time of day.
+    /// The day has the selected date's time of day.
     std::optional<un_date_time> DateAt(QPoint point) const;
 
     void Draw(QPainter& painter, const ColorOfDay& colors) const;
@@ -58,7 +58,7 @@ protected:
     virtual void DrawRectAroundDay(QPainter& painter, const QRect& rect) const;
 
     void DrawWeekdayNames(QPainter& painter) const;
-    // The part of the frame under the weekday names.
+    /// The part of the frame under the weekday names.
     QRect Body() const { return mFrame.adjusted(0, mCell.height(), 0, 0); }
 
 private:
@@ -66,13 +66,13 @@ private:
     QRect NumberBox(const QRect& cell) const;
 
     un_date_time mSelected;
-    QDate mInTopRow; // any day of that week, for the user may change where weeks start
+    QDate mInTopRow; ///< any day of that week, for the user may change where weeks start
     QSize mCell;
     QSize mSelection;
     QRect mFrame;
     QRect mGrid;
 };
 
-// "March 2026" and its like are in English whatever the locale, as the parser's words are.
+/// "March 2026" and its like are in English whatever the locale, as the parser's words are.
 QString MonthName(QDate day);
 QString WeekdayName(QDate day);

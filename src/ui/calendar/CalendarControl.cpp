@@ -2,6 +2,7 @@
 
 #include "platform/templates/ControlKind.h"
 #include "res/EditControls.h"
+#include "ui/edits/AccessibleValue.h"
 
 #include <QKeyEvent>
 #include <QLocale>
@@ -16,6 +17,7 @@ bool IsEnter(const QKeyEvent& event)
 }
 
 const ControlKind kKind{tpl::MonthGrid::kKind, ControlKind::Plain<MNCalControl>};
+const AccessibleValue<MNCalControl, QAccessible::Table> kAccessible;
 
 } // namespace
 
@@ -38,9 +40,14 @@ void MNCalControl::ChangeDate(int key)
     Announce();
 }
 
+QString MNCalControl::ValueText() const
+{
+    return QLocale::c().toString(Date().ToQDate());
+}
+
 void MNCalControl::Announce()
 {
-    setAccessibleDescription(QLocale::c().toString(Date().ToQDate()));
+    kAccessible.Announce(*this);
     update();
     emit DateChanged();
 }

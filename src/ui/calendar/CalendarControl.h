@@ -15,18 +15,19 @@ public:
     const MNCalendar& Calendar() const { return mCalendar; }
     un_date_time Date() const { return mCalendar.SelectedDate(); }
 
-    // Selects a date and shows its month.
+    /// Selects a date and shows its month.
     void SetDate(un_date_time date);
-    // Moves the selection as that key does.
+    /// Moves the selection as that key does.
     void ChangeDate(int key);
-    // The day under a point of the control.
+    /// The day under a point of the control.
     std::optional<un_date_time> DetermineDate(QPoint point) const { return mCalendar.DateAt(point); }
 
+    QString ValueText() const;
     QSize sizeHint() const override { return mCalendar.Frame().size(); }
 
 signals:
     void DateChanged();
-    // By Enter or a click.
+    /// By Enter or a click.
     void DayChosen();
     void Escaped();
 
@@ -44,6 +45,6 @@ private:
     void Announce();
 
     MNCalendar mCalendar;
-    // The release of an Enter that was pressed elsewhere, to open the picker, chooses nothing.
+    /// The release of an Enter that was pressed elsewhere, to open the picker, chooses nothing.
     bool mEnterPressed = false;
 };

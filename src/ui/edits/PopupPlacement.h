@@ -5,7 +5,7 @@
 
 class QWidget;
 
-// Below the field, or above it when there is no room; never past the screen's sides.
+/// Below the field, or above it when there is no room; never past the screen's sides.
 QPoint PopupPosition(const QRect& field, QSize popup, const QRect& screen);
 
 void PlaceBesideField(QWidget& popup, const QRect& field);

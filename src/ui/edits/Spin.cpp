@@ -1,5 +1,7 @@
 #include "ui/edits/Spin.h"
 
+#include "ui/edits/AccessibleValue.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -15,6 +17,8 @@ using namespace std::chrono_literals;
 
 constexpr auto kRepeatDelay = 400ms;
 constexpr auto kRepeatInterval = 80ms;
+
+const AccessibleValue<MNSpinCtrl, QAccessible::SpinBox> kAccessible;
 
 } // namespace
 
@@ -42,6 +46,7 @@ void MNSpinCtrl::SetPosition(int position)
 void MNSpinCtrl::Step()
 {
     SetPosition(StartOfStep() + static_cast<int>(mHeld));
+    kAccessible.Announce(*this);
     emit Stepped(mPosition);
 }
 

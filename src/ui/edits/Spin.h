@@ -15,17 +15,18 @@ public:
     int Minimum() const { return mMinimum; }
     int Maximum() const { return mMaximum; }
     int Position() const { return mPosition; }
-    // Kept within the range. Sends no signal.
+    /// Kept within the range. Sends no signal.
     void SetPosition(int position);
 
+    QString ValueText() const { return QString::number(mPosition); }
     QSize sizeHint() const override;
 
 signals:
-    // An arrow has acted, even if the range left it no room.
+    /// An arrow has acted, even if the range left it no room.
     void Stepped(int position);
 
 protected:
-    // Where an arrow steps from.
+    /// Where an arrow steps from.
     virtual int StartOfStep() { return mPosition; }
 
     void paintEvent(QPaintEvent* event) override;

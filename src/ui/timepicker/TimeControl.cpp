@@ -2,7 +2,10 @@
 
 #include "platform/templates/ControlKind.h"
 #include "res/EditControls.h"
+#include "rvdb/format/DateFormat.h"
 #include "rvos/DateTime.h"
+#include "ui/edits/AccessibleValue.h"
+#include "ui/edits/UserFormats.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -31,6 +34,7 @@ QString HourLabel(int hour)
 }
 
 const ControlKind kKind{tpl::TimeRuler::kKind, ControlKind::Plain<MNTimeControl>};
+const AccessibleValue<MNTimeControl, QAccessible::Slider> kAccessible;
 
 } // namespace
 
@@ -85,7 +89,13 @@ void MNTimeControl::Show(int minutes, int viewStart)
     mTime = minutes;
     mViewStart = viewStart;
     update();
+    kAccessible.Announce(*this);
     emit Changing(mTime);
+}
+
+QString MNTimeControl::ValueText() const
+{
+    return RvdbFormatTime(mTime, TimeStyle::Edit, UserPreferences());
 }
 
 int MNTimeControl::LabelWidth() const

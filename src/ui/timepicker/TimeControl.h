@@ -12,7 +12,7 @@ public:
     enum class Rounding {
         Up,
         Down,
-        Forgiving, // down from two minutes past a step, else up
+        Forgiving, ///< down from two minutes past a step, else up
     };
 
     explicit MNTimeControl(QWidget* parent = nullptr);
@@ -22,24 +22,25 @@ public:
     int Time() const { return mTime; }
     int ViewStart() const { return mViewStart; }
 
-    // Sets both as they are, even if the marker is then out of view.
+    /// Sets both as they are, even if the marker is then out of view.
     void Initialize(int minutes, int viewStart);
-    // Scrolls as far as needed to show the marker.
+    /// Scrolls as far as needed to show the marker.
     void SetTime(int minutes);
     void SetViewStart(int minutes);
     void ScrollEarlier();
     void ScrollLater();
 
-    // Where a time lies on the scale.
+    /// Where a time lies on the scale.
     int XOf(int minutes) const;
 
+    QString ValueText() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
-    // The marker or the scale under it has moved.
+    /// The marker or the scale under it has moved.
     void Changing(int minutes);
-    // The mouse was released on the ruler.
+    /// The mouse was released on the ruler.
     void Committed(int minutes);
 
 protected:
