@@ -136,6 +136,13 @@ TEST_F(Alarms, ReachAssigneesWhoMayViewTheEntry)
     ASSERT_EQ(Waiting(*bob).size(), 1);
     EXPECT_EQ(Waiting(*bob)[0].due, kTuesday);
     EXPECT_EQ(Waiting(mBook.Database()).at(1).person, "Bob");
+
+    const WhoCatId sales = mBook.AddItem(WhoCatKind::SharedWhoGroup, "Sales");
+    AddAlarm(kMonday, [&](EntryRecord& record) { record.assignees = {sales}; });
+    bob->PollChanges();
+    ASSERT_OK(mBook->WhoCat().SetMembership(sales, toBob));
+    bob->PollChanges();
+    EXPECT_EQ(Waiting(*bob).size(), 2);
 }
 
 TEST_F(Alarms, AreRestoredOnOpeningAndGoWithTheirDatabase)

@@ -1,9 +1,11 @@
+#include "rvdb/Entry.h"
 #include "rvdb/format/DateFormat.h"
 #include "rvdb/format/NameFormat.h"
 #include "rvdb/format/NumberFormat.h"
 #include "rvdb/format/PhoneNumber.h"
 #include "rvdb/system/UserRecord.h"
 #include "support/Printers.h"
+#include "support/TestDatabase.h"
 
 namespace {
 
@@ -127,6 +129,26 @@ TEST(Format, NamesAndAddressesLeaveOutWhatIsMissing)
     const AddressFields firm{.company = "Acme"};
     EXPECT_EQ(RvdbFormatDisplayName(firm), "Acme");
     EXPECT_TRUE(RvdbFormatAddress(firm, AddressHeading::Person, true).isEmpty());
+}
+
+TEST(Format, AnEntryForTheClipboard)
+{
+    TestDatabase book;
+    MNEntry entry(book.Database());
+    entry.InitNew(EntryType::Address);
+    AddressFields& address = entry.Record().address;
+    address = {.last = "Quill", .first = "Ada", .salutation = "Dr.", .company = "Acme"};
+    address.work = {.lines = {"2 Oak St"}, .city = "Salem", .state = "OR", .zip = "97301"};
+    address.home.city = "Bend";
+    address.phones[2].number = "5035551234";
+    EXPECT_EQ(entry.GetClipboardText(),
+              "Dr. Ada Quill\nAcme\n2 Oak St\nSalem, OR 97301\n\nBend\n\nHome: (503) 555-1234");
+
+    entry.InitNew(EntryType::PhoneCall);
+    entry.Record().date = {1995, 7, 19, 570};
+    entry.Record().call = {.party = "Ada", .minutes = 5, .incoming = true};
+    entry.Record().notes.text = "Boat";
+    EXPECT_EQ(entry.GetClipboardText(), "Jul 19, 1995 9:30 am\nFrom: Ada\n5 min\nCompleted\n\nBoat");
 }
 
 } // namespace

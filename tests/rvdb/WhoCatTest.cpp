@@ -1,3 +1,4 @@
+#include "rvdb/AccessMgr.h"
 #include "rvdb/Entry.h"
 #include "rvdb/whocat/WhoCatMgr.h"
 #include "support/Printers.h"
@@ -157,6 +158,28 @@ TEST(WhoCat, AGroupGivesItsRightsToItsMembers)
     EXPECT_EQ(bob->WhoCat().AddMember(sales, bobsName), Status::NoSharedListRights);
     ASSERT_OK(book->WhoCat().AddMember(sales, bobsName));
     EXPECT_TRUE(bobViews(forSales));
+}
+
+TEST(WhoCat, SearchesTakeAGroupForItsMembersAndHeedTheDefaultSearch)
+{
+    TestDatabase book;
+    const WhoCatId work = book.AddItem(PersonalCatGroup, "Work");
+    const WhoCatId clients = book.AddItem(PersonalCatName, "Clients");
+    ASSERT_OK(book->WhoCat().AddMember(work, clients));
+    book.AddAddress("Client", {}, [&](EntryRecord& record) { record.categories = {clients}; });
+    book.AddAddress("Nobody");
+    book.AddAddress("Nobody else");
+    const auto found = [&](const WhoCatCriteria& categories) {
+        MNAccessMgr search(book.Database());
+        search.Criteria().categories = categories;
+        EXPECT_OK(search.Collect());
+        return search.GetCount();
+    };
+
+    EXPECT_EQ(found({.restricted = true, .selection = {work}}), 1);
+    EXPECT_EQ(found({}), 3);
+    ASSERT_OK(book->WhoCat().SetDefaultSearch(Category, {}));
+    EXPECT_EQ(found({}), 2);
 }
 
 TEST(WhoCat, ANewMemberTakesOverTheAssigneeOfItsName)

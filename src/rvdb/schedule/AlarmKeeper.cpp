@@ -11,7 +11,6 @@
 #include "rvos/Text.h"
 
 #include <limits>
-#include <ranges>
 #include <tuple>
 #include <utility>
 
@@ -20,6 +19,8 @@ namespace {
 // The condition is that of the index `entries_with_alarm`.
 constexpr auto kStampsQuery = "SELECT id, (revision << 33) + modified + alarm FROM entries "
                               "INDEXED BY entries_with_alarm WHERE alarm & 2047 <> 2047 AND id BETWEEN ? AND ?";
+
+constexpr int kGroupsShift = 47;
 
 QString AlarmText(const EntryRecord& record)
 {
@@ -59,9 +60,11 @@ AlarmKeeper::Updates AlarmKeeper::FindUpdates(std::optional<EntryId> only)
 {
     const EntryId first = only.value_or(kNoEntry);
     const EntryId last = only.value_or(std::numeric_limits<EntryId>::max());
+    // Whom an alarm is for also depends on the user's groups, so a change of those changes every stamp.
+    const quint16 groups = qChecksum(mDatabase.WhoCat().WithGroups({WhoOfUser(mDatabase.User().Number())}).ToBytes());
     RVAlarmFile::Stamps current;
     for (SqlQuery row = mDatabase.GetStore().Query(kStampsQuery, first, last); row.Step();)
-        current.emplace_hint(current.end(), row.Int(0), row.Int64(1));
+        current.emplace_hint(current.end(), row.Int(0), row.Int64(1) ^ std::int64_t{groups} << kGroupsShift);
 
     Updates updates;
     for (auto seen = mSeen.lower_bound(first); seen != mSeen.end() && seen->first <= last; ++seen) {
