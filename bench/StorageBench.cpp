@@ -1,0 +1,319 @@
+// The storage engine with a million addresses: lists, opening, the word search, bulk adds and memory.
+#include "SampleBook.h"
+#include "Targets.h"
+#include "rvdb/AccessMgr.h"
+#include "rvdb/Collector.h"
+#include "rvdb/store/Store.h"
+#include "sample/SampleData.h"
+
+#include <QFile>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sqlite3.h>
+
+#include <random>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kPageRows = 40;
+constexpr int kBulkEntries = 100'000;
+
+SQLite::Database BareConnection(const MNDatabase& database, int flags = SQLite::OPEN_READONLY)
+{
+    return {QFile::encodeName(MNDatabase::DataFile(database.Path(), database.Name())).constData(),
+            flags | SQLite::OPEN_NOMUTEX};
+}
+
+void SearchFor(MNAccessMgr& search, const QString& word)
+{
+    search.Criteria().keyPhrase.ParsePhrase(word, MNKeyPhrase::Match::WholeWords);
+    Require(search.Collect());
+}
+
+// An open address list; the arguments are its number of addresses and whether a search leaves ten of them.
+struct List
+{
+    explicit List(const benchmark::State& state) : database(OpenSample(static_cast<int>(state.range(0))))
+    {
+        if (state.range(1) != 0)
+            SearchFor(search, kSampleRareWord);
+        count = collector.Count();
+        for (MNKey& key : keys)
+            key = collector.KeyAtPosition(AnyPosition());
+    }
+
+    int AnyPosition() { return static_cast<int>(random() % count); }
+    const MNKey& AnyKey() { return keys[random() % keys.size()]; }
+
+    std::unique_ptr<MNDatabase> database;
+    MNAccessMgr search{*database};
+    MNEntryCollector collector{IndexId::Name, search};
+    int count = 0;
+    std::minstd_rand random;
+    std::array<MNKey, 1000> keys;
+};
+
+void SeekPage(benchmark::State& state)
+{
+    List list(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.collector.ReadPage(list.collector.PositionOfKey(list.AnyKey()), kPageRows));
+}
+
+void RankOfKey(benchmark::State& state)
+{
+    List list(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.collector.PositionOfKey(list.AnyKey()));
+}
+
+void NthKey(benchmark::State& state)
+{
+    List list(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.collector.KeyAtPosition(list.AnyPosition()));
+}
+
+void CountEntries(benchmark::State& state)
+{
+    List list(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.collector.Count());
+}
+
+void OpenFirstPage(benchmark::State& state)
+{
+    const auto database = OpenSample(kLargeBook);
+    for (auto _ : state) {
+        Require(database->Open());
+        MNAccessMgr search(*database);
+        benchmark::DoNotOptimize(MNEntryCollector(IndexId::Name, search).ReadPage(0, kPageRows));
+    }
+}
+
+void BareIdScan(benchmark::State& state)
+{
+    const auto database = OpenSample(kLargeBook);
+    for (auto _ : state) {
+        const SQLite::Database sql = BareConnection(*database);
+        SQLite::Statement ids(sql,
+                              "SELECT id FROM entries INDEXED BY addresses_by_name WHERE type = 3 ORDER BY name_key");
+        while (ids.executeStep())
+            benchmark::DoNotOptimize(ids.getColumn(0).getInt());
+    }
+}
+
+void IndexedWordSearch(benchmark::State& state)
+{
+    const auto database = OpenSample(kLargeBook);
+    MNAccessMgr search(*database);
+    for (auto _ : state) {
+        SearchFor(search, kSampleCommonWord);
+        state.counters["hits"] = search.GetCount();
+    }
+}
+
+void BareLikeScan(benchmark::State& state)
+{
+    const SQLite::Database sql = BareConnection(*OpenSample(kLargeBook));
+    for (auto _ : state) {
+        SQLite::Statement hits(sql, "SELECT count(*) FROM entries WHERE notes_head LIKE '%' || ? || '%'");
+        hits.bind(1, kSampleCommonWord);
+        hits.executeStep();
+        state.counters["hits"] = hits.getColumn(0).getInt();
+    }
+}
+
+// Every statement that reads a record begins so.
+int CountRecordRead(unsigned /*event*/, void* reads, void* /*statement*/, void* sql)
+{
+    *static_cast<int*>(reads) += std::string_view(static_cast<const char*>(sql)).starts_with("SELECT revision") ? 1 : 0;
+    return 0;
+}
+
+void SelectAll(benchmark::State& state)
+{
+    const auto database = OpenSample(kLargeBook);
+    MNAccessMgr search(*database);
+    MNEntryCollector collector(IndexId::Name, search);
+    int reads = 0;
+    sqlite3_trace_v2(database->GetStore().Sql().getHandle(), SQLITE_TRACE_STMT, CountRecordRead, &reads);
+    for (auto _ : state) {
+        const MNEntrySet all = collector.EntriesBetween();
+        for (const EntryKind kind : {KindOf(EntryType::Address), KindOf(EntryType::PhoneCall), EntryKind::Recurring})
+            benchmark::DoNotOptimize(all.CountIn(database->EntriesOfKind(kind)));
+    }
+    state.counters["reads"] = reads;
+    database->Close();
+}
+
+std::unique_ptr<MNDatabase> FilledScratch(benchmark::State* timed = nullptr)
+{
+    auto database = OpenScratch();
+    SampleEntries sample(*database, kBulkEntries);
+    std::vector<EntryRecord> records(kBulkEntries);
+    std::ranges::generate(records, [&] { return sample.NextAddress(); });
+
+    const auto start = std::chrono::steady_clock::now();
+    Require(database->AddEntries(records));
+    if (timed)
+        timed->SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return database;
+}
+
+void BulkAdd(benchmark::State& state)
+{
+    for (auto _ : state)
+        FilledScratch(&state);
+}
+
+// The rows of one table, ready to be bound.
+class TableRows
+{
+public:
+    TableRows(const SQLite::Database& sql, const std::string& table, const std::string& order)
+        : mInsert("INSERT INTO " + table)
+    {
+        SQLite::Statement rows(sql, "SELECT * FROM " + table + " ORDER BY " + order);
+        mColumns = rows.getColumnCount();
+        for (int column = 0; column < mColumns; ++column)
+            mInsert += column == 0 ? " VALUES(?" : ", ?";
+        mInsert += ')';
+        while (rows.executeStep()) {
+            for (int column = 0; column < mColumns; ++column)
+                Add(rows.getColumn(column));
+        }
+    }
+
+    void InsertInto(const SQLite::Database& sql) const
+    {
+        SQLite::Statement insert(sql, mInsert);
+        int column = 0;
+        for (const Value& value : mValues) {
+            if (value.type == SQLITE_INTEGER)
+                insert.bind(++column, value.number);
+            else if (value.type == SQLITE_TEXT)
+                insert.bindNoCopy(++column, &mBytes[value.number]);
+            else
+                insert.bindNoCopy(++column, &mBytes[value.number], value.size);
+            if (column == mColumns) {
+                insert.exec();
+                insert.reset();
+                column = 0;
+            }
+        }
+    }
+
+private:
+    struct Value
+    {
+        int type;
+        int size;
+        std::int64_t number; // or where the bytes begin
+    };
+
+    void Add(const SQLite::Column& value)
+    {
+        if (value.isInteger()) {
+            mValues.push_back({SQLITE_INTEGER, 0, value.getInt64()});
+        } else {
+            mValues.push_back({value.getType(), value.getBytes(), std::ssize(mBytes)});
+            mBytes += value.getString() + '\0';
+        }
+    }
+
+    std::string mInsert;
+    int mColumns = 0;
+    std::vector<Value> mValues;
+    std::string mBytes;
+};
+
+void BareInserts(benchmark::State& state)
+{
+    std::vector<TableRows> tables;
+    {
+        const SQLite::Database filled = BareConnection(*FilledScratch());
+        tables.emplace_back(filled, "entries", "id");
+        for (const char* derived : {"item_use", "phone_numbers", "words_pending"})
+            tables.emplace_back(filled, derived, "entry");
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto database = OpenScratch();
+        SQLite::Database& sql = database->GetStore().Sql(); // for the same settings
+        state.ResumeTiming();
+
+        SQLite::Transaction transaction(sql);
+        for (const TableRows& table : tables)
+            table.InsertInto(sql);
+        transaction.commit();
+    }
+}
+
+double HeapInMiB()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+void ListMemory(benchmark::State& state)
+{
+    OpenSample(kLargeBook);
+    for (auto _ : state) {
+        const double before = HeapInMiB();
+        const auto database = OpenSample(kLargeBook);
+        MNAccessMgr search(*database);
+        MNEntryCollector collector(IndexId::Name, search);
+        for (int first = 0; first < kLargeBook; first += kLargeBook / 100)
+            benchmark::DoNotOptimize(collector.ReadPage(first, kPageRows));
+        state.counters["MiB"] = HeapInMiB() - before;
+    }
+}
+
+void EveryList(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgsProduct({{kSmallBook, kLargeBook}, {0, 1}})->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(SeekPage)->Apply(EveryList);
+BENCHMARK(RankOfKey)->Apply(EveryList);
+BENCHMARK(NthKey)->Apply(EveryList);
+BENCHMARK(CountEntries)->Apply(EveryList);
+BENCHMARK(OpenFirstPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareIdScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(IndexedWordSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareLikeScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BulkAdd)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareInserts)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+Ratio AgainstSmallBook(const std::string& work, const std::string& benchmark, bool searched)
+{
+    const auto at = [&](int addresses) {
+        return benchmark + "/" + std::to_string(addresses) + (searched ? "/1" : "/0");
+    };
+    return {work + (searched ? ", 10 hits" : "") + ", against 1,000 entries", at(kLargeBook), at(kSmallBook), 2, 1ms};
+}
+
+const Targets kTargets{
+    AgainstSmallBook("seek and read a page", "SeekPage", false),
+    AgainstSmallBook("seek and read a page", "SeekPage", true),
+    AgainstSmallBook("rank of a key", "RankOfKey", false),
+    AgainstSmallBook("rank of a key", "RankOfKey", true),
+    AgainstSmallBook("n-th key", "NthKey", false),
+    AgainstSmallBook("n-th key", "NthKey", true),
+    AgainstSmallBook("count", "CountEntries", false),
+    AgainstSmallBook("count", "CountEntries", true),
+    Ratio{"open and read the first page, against a scan of the ids", "OpenFirstPage", "BareIdScan", 2},
+    Ratio{"indexed word search, against a LIKE scan", "IndexedWordSearch", "BareLikeScan", 1.0 / 20},
+    Ratio{"add 100,000 entries, against bare inserts", "BulkAdd", "BareInserts", 2},
+    Limit{"select all, with its counts", "SelectAll", "reads", 0},
+    Limit{"the engine's memory with one list open", "ListMemory", "MiB", 60},
+};
+
+} // namespace

@@ -1,0 +1,36 @@
+// Speed targets, stated as ratios between two benchmarks of one run so that they mean the same on any machine. After
+// the run, rvab-bench prints each beside its target and fails if one is missed.
+//
+//     BENCHMARK(ReadPage)->Arg(1'000)->Arg(1'000'000);
+//     const Targets kTargets{Ratio{"read a page", "ReadPage/1000000", "ReadPage/1000", 2, 1ms}};
+#pragma once
+
+#include <chrono>
+#include <initializer_list>
+#include <string>
+#include <variant>
+
+/// A benchmark is named by its function and arguments. Real time per iteration is compared.
+struct Ratio
+{
+    std::string work;
+    std::string measured;
+    std::string baseline;
+    double atMost = 1;
+    std::chrono::duration<double> orUnder{}; ///< a time that meets the target whatever the ratio
+};
+
+/// A bound on one of a benchmark's counters, for what is not a time.
+struct Limit
+{
+    std::string work;
+    std::string benchmark;
+    std::string counter;
+    double atMost = 0;
+};
+
+/// Adds its rows to the report. Those whose benchmarks were filtered out are left out.
+struct Targets
+{
+    Targets(std::initializer_list<std::variant<Ratio, Limit>> targets);
+};
