@@ -113,13 +113,13 @@ TEST_F(SmartButtons, ShowABalloonUntilAKeyIsPressedOrTheMouseLeaves)
     EXPECT_TRUE(QTest::qWaitFor([] { return !BalloonShows(); }));
 }
 
-TEST(Balloon, KeepsToTheScreen)
+TEST(Balloon, KeepsToTheScreenAndOffItsControl)
 {
     const QRect screen(1000, 0, 800, 600);
     const QSize body(106, 20);
-    EXPECT_EQ(PlaceBalloon(body, {1100, 52}, screen).geometry, QRect(1100, 0, 106, 52));
-    EXPECT_EQ(PlaceBalloon(body, {1100, 51}, screen).geometry, QRect(1100, 51, 106, 52));
-    EXPECT_EQ(PlaceBalloon(body, {1695, 300}, screen).geometry, QRect(1589, 248, 106, 52));
+    EXPECT_EQ(PlaceBalloon(body, {1090, 52, 20, 20}, screen).geometry, QRect(1100, 0, 106, 52));
+    EXPECT_EQ(PlaceBalloon(body, {1090, 51, 20, 20}, screen).geometry, QRect(1100, 71, 106, 52));
+    EXPECT_EQ(PlaceBalloon(body, {1685, 300, 20, 20}, screen).geometry, QRect(1589, 248, 106, 52));
 }
 
 class TwoGroupRibbon : public MNRibbon

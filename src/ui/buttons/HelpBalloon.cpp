@@ -46,13 +46,15 @@ QSize BodySize(const QFontMetrics& metrics, const QString& text)
 
 } // namespace
 
-BalloonPlace PlaceBalloon(QSize body, QPoint anchor, const QRect& screen)
+BalloonPlace PlaceBalloon(QSize body, const QRect& control, const QRect& screen)
 {
     const QSize size(body.width(), body.height() + kPointerHeight);
-    const bool fitsRight = anchor.x() + size.width() <= screen.left() + screen.width();
-    const bool fitsAbove = anchor.y() - size.height() >= screen.top();
-    const QPoint shift(fitsRight ? 0 : size.width(), fitsAbove ? size.height() : 0);
-    return {QRect(anchor - shift, size), fitsAbove};
+    const int middle = control.left() + control.width() / 2;
+    const bool fitsRight = middle + size.width() <= screen.left() + screen.width();
+    const bool fitsAbove = control.top() - size.height() >= screen.top();
+    const QPoint corner(fitsRight ? middle : middle - size.width(),
+                        fitsAbove ? control.top() - size.height() : control.bottom() + 1);
+    return {QRect(corner, size), QPoint(middle, fitsAbove ? control.top() : control.bottom())};
 }
 
 bool MNHelpBalloon::IsEnabled()
@@ -95,13 +97,11 @@ MNHelpBalloon* MNHelpBalloon::Current()
 }
 
 MNHelpBalloon::MNHelpBalloon()
-    : QWidget(nullptr,
-              Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       mDisabled(QApplication::applicationState() != Qt::ApplicationActive)
 {
     setObjectName("RVOHelpBox");
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(createFont());
 
     mTimer.setInterval(kTick);
@@ -151,16 +151,14 @@ void MNHelpBalloon::Clear()
 
 void MNHelpBalloon::setPosition()
 {
-    const QPoint anchor = mControlRect.topLeft() + QPoint(mControlRect.width() / 2, mControlRect.height() / 2);
     const QSize body = BodySize(fontMetrics(), accessibleName());
-    const BalloonPlace place = PlaceBalloon(body, anchor, mControl->screen()->geometry());
-    mAbove = place.above;
-    mAnchor = anchor - place.geometry.topLeft();
+    const BalloonPlace place = PlaceBalloon(body, mControlRect, mControl->screen()->geometry());
+    mAnchor = place.anchor - place.geometry.topLeft();
     setGeometry(place.geometry);
 
-    // The outline is drawn on the shape's edge, so the window takes in a pixel to its right and below.
+    // The outline is drawn on the shape's edge, so the window takes in a pixel more all round.
     const QRegion shape(Outline().toFillPolygon().toPolygon());
-    setMask(shape + shape.translated(1, 0) + shape.translated(0, 1) + shape.translated(1, 1));
+    setMask(shape + shape.translated(-1, 0) + shape.translated(1, 0) + shape.translated(0, 1));
 }
 
 void MNHelpBalloon::EvTimer()
@@ -180,7 +178,7 @@ bool MNHelpBalloon::eventFilter(QObject*, QEvent* event)
 
 QRect MNHelpBalloon::Body() const
 {
-    return mAbove ? rect().adjusted(0, 0, 0, -kPointerHeight) : rect().adjusted(0, kPointerHeight, 0, 0);
+    return IsAbove() ? rect().adjusted(0, 0, 0, -kPointerHeight) : rect().adjusted(0, kPointerHeight, 0, 0);
 }
 
 QPainterPath MNHelpBalloon::Outline() const
@@ -190,7 +188,7 @@ QPainterPath MNHelpBalloon::Outline() const
     outline.addRoundedRect(body, kCornerRadius, kCornerRadius);
 
     const int foot = width() / kPointerSixths;
-    const qreal edge = mAbove ? body.bottom() - 1 : body.top() + 1;
+    const qreal edge = IsAbove() ? body.bottom() - 1 : body.top() + 1;
     QPainterPath pointer;
     pointer.addPolygon(QPolygonF({QPointF(foot, edge), QPointF(mAnchor), QPointF(2 * foot, edge)}));
     pointer.closeSubpath();

@@ -1,5 +1,5 @@
 // The speech bubble that explains a button while the mouse rests on it. There is at most one. It never takes the
-// focus or a click, and goes away on any key and while the program is not the active one.
+// focus, and goes away on any key and while the program is not the active one.
 #pragma once
 
 #include "res/Ids.h"
@@ -16,10 +16,11 @@ class QPainterPath;
 struct BalloonPlace
 {
     QRect geometry;
-    bool above; ///< the body is over the anchor, with the pointer at its bottom edge
+    QPoint anchor; ///< the pointer's tip
 };
 
-BalloonPlace PlaceBalloon(QSize body, QPoint anchor, const QRect& screen);
+/// Above the control, or else below it. It never covers the control, so it cannot be in the way of a click.
+BalloonPlace PlaceBalloon(QSize body, const QRect& control, const QRect& screen);
 
 class MNHelpBalloon : public QWidget
 {
@@ -54,6 +55,7 @@ private:
     void setPosition();
     void EvTimer();
     void Clear();
+    bool IsAbove() const { return mAnchor.y() > 0; }
     QRect Body() const;
     QPainterPath Outline() const;
 
@@ -61,7 +63,6 @@ private:
     QRect mControlRect;
     QPointer<QWidget> mControl;
     QPoint mAnchor; ///< in the balloon's own coordinates
-    bool mAbove = true;
     bool mDisabled = false;
     QTimer mTimer;
 };
