@@ -1,5 +1,7 @@
 #include "workspace/Workspace.h"
 
+#include "rvdb/Database.h"
+
 #include <QtGlobal>
 
 #include <utility>
@@ -40,4 +42,11 @@ MNDatabase& CurrentDatabase()
 MNSelectionMgr& CurrentSelection()
 {
     return Workspace::Current().Session().Selection();
+}
+
+bool IsRestrictedUser()
+{
+    const MNDatabase* database = Workspace::Current().Session().Database();
+    return database && database->User().Index() == kPublicIndex && database->IsNetworked() &&
+           !database->Options().nonMembersMayAdd;
 }

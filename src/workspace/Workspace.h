@@ -47,3 +47,6 @@ private:
 /// New Database replaces both.
 MNDatabase& CurrentDatabase();
 MNSelectionMgr& CurrentSelection();
+
+/// True for "Public" on a networked database that non-members may not change.
+bool IsRestrictedUser();

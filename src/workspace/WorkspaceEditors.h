@@ -5,7 +5,7 @@
 
 class QWidget;
 
-/// An editor of a single entry, as the frame sees it.
+/// An editor of a single entry, as the frame sees it. It is its own Window(), and is deleted as that.
 class OpenEditor
 {
 public:
@@ -41,7 +41,7 @@ public:
     /// The open editor of a stored entry, or null.
     virtual OpenEditor* FindEditor(EntryId id) = 0;
 
-    /// The dialog announces itself when it opens, and null when it closes.
+    /// The dialog announces itself when it opens, and null when it closes. That also renames the Link Entry item.
     virtual LinkDialog* OpenLinkDialog() = 0;
     virtual void SetLinkDialog(LinkDialog* dialog) = 0;
 

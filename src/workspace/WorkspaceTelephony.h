@@ -20,13 +20,12 @@ struct PhoneRowCall
 class WorkspaceTelephony
 {
 public:
+    virtual ~WorkspaceTelephony() = default;
+
     /// The Phone Dialer, starting with `number`, which may be empty.
     virtual void ShowDialer(const QString& number, QWidget* parent) = 0;
     /// Dials at once, through the modem or the telephone-system program.
     virtual void DialPhoneRow(const PhoneRowCall& call, QWidget* parent) = 0;
     /// The Dial Codes dialog for a phone row. Returns the chosen code, or `dialCode` on Cancel.
     virtual int ChooseDialCode(const QString& description, int dialCode, int row, QWidget* parent) = 0;
-
-protected:
-    ~WorkspaceTelephony() = default;
 };

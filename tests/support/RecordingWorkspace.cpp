@@ -54,20 +54,24 @@ void RecordingWorkspace::CloseDatabase()
     calls << "CloseDatabase";
     emit Events().DatabaseClosing();
     mSelection.ClearSelection();
+    mDatabase->Close();
 }
 
-Status RecordingWorkspace::SwitchDb(const QString& path, const QString& name, MNLastPath*)
+Status RecordingWorkspace::SwitchDb(const QString& path, const QString& name, MNLastPath* lastPath)
 {
     CloseDatabase();
     calls << "SwitchDb " + path + name;
-    return Status::Ok;
+    mDatabase->SetLocation(path, name);
+    return mDatabase->Open(MNDatabase::OpenMode::Interactive, lastPath);
 }
 
 Status RecordingWorkspace::ReplaceDatabase()
 {
     CloseDatabase();
     calls << "ReplaceDatabase";
-    return Status::Ok;
+    mReplacement = std::make_shared<MNDatabase>(Listener(), mSystem, UserName(), UserIndex());
+    mDatabase = mReplacement.get();
+    return mDatabase->Init();
 }
 
 void RecordingWorkspace::DetermineRefreshStatus(const MNEntry* entry)
@@ -90,7 +94,7 @@ int RecordingWorkspace::ForEachSelected(MNEntry& entry, const EntryOperation& op
 {
     int failures = 0;
     for (const EntryId id : MNEntrySet(mSelection.GetSelectedSet())) {
-        if (id && Failed(operation(entry)))
+        if (Failed(entry.Read(id, ReadParts::All, LockMode::Exclusive)) || Failed(operation(entry)))
             ++failures;
         entry.Unlock();
     }

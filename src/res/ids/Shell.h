@@ -10,6 +10,8 @@ inline constexpr StrId IllegalUserName{5};
 inline constexpr StrId InvalidUserCount{6};
 inline constexpr StrId NoSystemFile{19};
 inline constexpr StrId OpeningDatabase{32500};
+inline constexpr StrId Installing{32540};
+inline constexpr StrId LoggingIn{32541};
 
 // Questions and messages of the frame
 inline constexpr StrId NotAvailable{18};
@@ -31,15 +33,14 @@ inline constexpr StrId SelectOnlyOneEntry{245};
 inline constexpr StrId SavingSettings{32508};
 inline constexpr StrId ReadingEntry{32509};
 inline constexpr StrId DuplicatingEntry{32510};
-inline constexpr StrId SavingChanges{32511};
 
 // Saving open entries before an operation
 inline constexpr StrId SaveEntriesBefore{244};
 inline constexpr StrId ExitingApplication{251};
-inline constexpr StrId CreatingDatabase{252};
+inline constexpr StrId CreatingNewDatabase{252};
 inline constexpr StrId OpeningNewDatabase{253};
-inline constexpr StrId RenamingDatabase{254};
-inline constexpr StrId DeletingDatabase{255};
+inline constexpr StrId RenamingOpenDatabase{254};
+inline constexpr StrId DeletingOpenDatabase{255};
 inline constexpr StrId TranslatingDatabase{256};
 inline constexpr StrId RebuildingDatabase{257};
 inline constexpr StrId SpeedingUpTextSearch{258};
@@ -59,9 +60,10 @@ inline constexpr StrId CancelLinkEntryItem{190};
 inline constexpr StrId ShowHelpBalloons{195};
 inline constexpr StrId HideHelpBalloons{196};
 inline constexpr StrId CopyTextItem{32512};
+inline constexpr StrId FindTextItem{32513};
+inline constexpr StrId ViewListItem{32514};
 
 // The status-line texts of the menus themselves
-inline constexpr StrId SystemMenuHelp{900};
 inline constexpr StrId ViewSystemMenuHelp{901};
 inline constexpr StrId FileMenuHelp{902};
 inline constexpr StrId EditMenuHelp{903};
@@ -92,10 +94,12 @@ inline constexpr StrId DisableFutureAlarms{104};
 inline constexpr StrId UrgentMessageFrom{147};
 inline constexpr StrId AlarmFrom{32530};
 inline constexpr StrId AlarmFor{32531};
+inline constexpr StrId UpdatingAlarm{32532};
 
 // The about box
 inline constexpr StrId ShowCreditsHint{465};
 inline constexpr StrId CloseThisWindowHint{506};
+inline constexpr StrId Version{32550};
 
 } // namespace Str
 
@@ -115,6 +119,8 @@ inline constexpr DlgId Credits{2110};
 
 namespace Menu {
 inline constexpr MenuId Main{999};
+inline constexpr MenuId ViewItems{32500};
+inline constexpr MenuId TextItems{32501};
 inline constexpr MenuId AddEntry{8230};
 } // namespace Menu
 
@@ -140,19 +146,5 @@ enum : int { Title = 119, Rights = 120, Maker = 121 };
 } // namespace credits_box
 
 namespace view_chooser {
-enum : int {
-    Day = 101,
-    Week,
-    Month,
-    Year,
-    Tasks,
-    AddressBook,
-    Notes,
-    Global,
-    Expenses,
-    PhoneCalls,
-    Messages,
-    Groups,
-    Exit
-};
+enum : int { AddressBook = 106, PhoneCalls = 110, Exit = 113 };
 } // namespace view_chooser

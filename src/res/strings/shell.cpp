@@ -9,6 +9,8 @@ const StringTable kStrings{
     {Str::InvalidUserCount, "Invalid number of users.  Please reinstall."},
     {Str::NoSystemFile, "Cannot locate system file, please re-install."},
     {Str::OpeningDatabase, "Opening database %s%s"},
+    {Str::Installing, "Creating the data folder"},
+    {Str::LoggingIn, "Logging in"},
 
     {Str::NotAvailable, "Function not yet available."},
     {Str::AreYouSure, "Are you sure you want to %s %u entr%s"},
@@ -31,14 +33,13 @@ const StringTable kStrings{
     {Str::SavingSettings, "Saving your settings"},
     {Str::ReadingEntry, "Reading the entry"},
     {Str::DuplicatingEntry, "Duplicating the entry"},
-    {Str::SavingChanges, "Saving the changes"},
 
     {Str::SaveEntriesBefore, "At least one entry is being modified or added. Do you want to save before %s?"},
     {Str::ExitingApplication, "exiting application"},
-    {Str::CreatingDatabase, "creating a new database"},
+    {Str::CreatingNewDatabase, "creating a new database"},
     {Str::OpeningNewDatabase, "opening a new database"},
-    {Str::RenamingDatabase, "renaming database %s"},
-    {Str::DeletingDatabase, "deleting database %s"},
+    {Str::RenamingOpenDatabase, "renaming database %s"},
+    {Str::DeletingOpenDatabase, "deleting database %s"},
     {Str::TranslatingDatabase, "translating database"},
     {Str::RebuildingDatabase, "rebuilding database"},
     {Str::SpeedingUpTextSearch, "speeding up text search"},
@@ -57,8 +58,9 @@ const StringTable kStrings{
     {Str::ShowHelpBalloons, "Show Help &Balloons"},
     {Str::HideHelpBalloons, "Hide Help &Balloons"},
     {Str::CopyTextItem, "&Copy Text\tCtrl+C"},
+    {Str::FindTextItem, "&Find Text...\tCtrl+F"},
+    {Str::ViewListItem, "&%d %s"},
 
-    {Str::SystemMenuHelp, "Move, size or close the main window"},
     {Str::ViewSystemMenuHelp, "Move, size or close this view"},
     {Str::FileMenuHelp, "Open, create and maintain databases; import, export and print entries"},
     {Str::EditMenuHelp, "Add, change, copy, link and delete entries"},
@@ -70,7 +72,7 @@ const StringTable kStrings{
     {Str::HelpMenuHelp, "Get help with Ravelin AddressBook"},
     {Str::CloseViewHelp, "Close this view"},
 
-    {Str::StatusBarNotice, "Press F1 for help"},
+    {Str::StatusBarNotice, "Ravelin AddressBook"},
     {Str::EntrySelected, "%d Entry Selected"},
     {Str::EntriesSelected, "%d Entries Selected"},
     {Str::CaretLine, "Line: %d"},
@@ -87,9 +89,11 @@ const StringTable kStrings{
     {Str::UrgentMessageFrom, "Urgent Message from database "},
     {Str::AlarmFrom, "From:  %s"},
     {Str::AlarmFor, "For:  %s"},
+    {Str::UpdatingAlarm, "Updating the alarm file"},
 
     {Str::ShowCreditsHint, "Show who worked on Ravelin AddressBook"},
     {Str::CloseThisWindowHint, "Close this window"},
+    {Str::Version, "Version %s"},
 };
 
 } // namespace

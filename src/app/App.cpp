@@ -1,0 +1,148 @@
+#include "app/App.h"
+
+#include "app/bars/StatusBar.h"
+#include "app/frame/AddressBookFrame.h"
+#include "platform/BootPath.h"
+#include "platform/Sound.h"
+#include "platform/help/Help.h"
+#include "rvdb/Database.h"
+#include "ui/splash/Splash.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace {
+
+/// A machine without a telephone.
+class NoTelephony final : public WorkspaceTelephony
+{
+    void ShowDialer(const QString&, QWidget*) override { Beep(); }
+    void DialPhoneRow(const PhoneRowCall&, QWidget*) override { Beep(); }
+    int ChooseDialCode(const QString&, int dialCode, int, QWidget*) override { return dialCode; }
+};
+
+int ExitCodeOf(Status status)
+{
+    const bool userGaveUp = status == Status::NoDatabase || status == Status::LoginAbandoned;
+    return userGaveUp ? static_cast<int>(status) : EXIT_FAILURE;
+}
+
+} // namespace
+
+MNApp::MNApp(CommandLine commandLine)
+    : mCommandLine(std::move(commandLine)),
+      mUserName(mCommandLine.userName),
+      mSystem(FindBootPath()),
+      mListener(*this, mAlarms),
+      mTelephony(std::make_unique<NoTelephony>()),
+      mTimer(*this, mAlarms)
+{
+    QCoreApplication::setApplicationVersion(RVAB_VERSION);
+    mFrame = std::make_unique<RVABFrame>(*this);
+    mFrame->SetupWindow();
+}
+
+MNApp::~MNApp()
+{
+    mSplash.reset();
+    mFrame->DestroyChildren();
+    CloseDatabase();
+}
+
+int MNApp::Run()
+{
+    if (const Status status = InitInstance(); Failed(status))
+        return ExitCodeOf(status);
+    if (mCommandLine.quitAfterStartup)
+        return CanClose() ? EXIT_SUCCESS : EXIT_FAILURE;
+
+    QObject::connect(
+        mFrame.get(), &RVFrame::Closed, qApp, [] { QCoreApplication::exit(); }, Qt::QueuedConnection);
+    QTimer::singleShot(0, mFrame.get(), [this] { ShowStartScreen(); });
+    return QApplication::exec();
+}
+
+void MNApp::InitMainWindow()
+{
+    mFrame->show();
+    if (!mFrame->isMinimized())
+        mSplash = std::make_unique<MNSplash>(mFrame.get());
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+Status MNApp::InitInstance()
+{
+    InitMainWindow();
+    if (const Status status = load(); Failed(status))
+        return status;
+    mDatabase->User().preferences.errorBell = true;
+    mTimer.Start();
+    return Status::Ok;
+}
+
+void MNApp::ShowStartScreen()
+{
+    const auto restoreViews = [this] { return mFrame->Views().ReadViewSettings(); };
+    if (mSplash)
+        mSplash->ViewDialog(restoreViews);
+    else
+        restoreViews();
+    mSplash.reset();
+}
+
+bool MNApp::CanClose()
+{
+    if (mAlarms.IsShowingAlarm()) {
+        BringToFront();
+        return false;
+    }
+    if (!mFrame->CanClose(!mCommandLine.quitAfterStartup))
+        return false;
+    mTimer.Stop();
+    CloseDatabase();
+    CloseHelp();
+    return true;
+}
+
+void MNApp::BringToFront()
+{
+    mFrame->setWindowState(mFrame->windowState() & ~Qt::WindowMinimized);
+    for (QWidget* window : {mFrame->window(), QApplication::activeModalWidget()}) {
+        if (window) {
+            window->raise();
+            window->activateWindow();
+        }
+    }
+}
+
+WorkspaceFrame& MNApp::Frame()
+{
+    return *mFrame;
+}
+
+WorkspaceMenus& MNApp::Menus()
+{
+    return mFrame->Menus();
+}
+
+WorkspaceStatusBar& MNApp::StatusBar()
+{
+    return mFrame->StatusBar();
+}
+
+WorkspaceViews& MNApp::Views()
+{
+    return mFrame->Views();
+}
+
+WorkspaceEditors& MNApp::Editors()
+{
+    return mFrame->Editors();
+}
+
+QString MNApp::GetCurrentSystemPath() const
+{
+    return mDatabase && mDatabase->IsOpen() ? mDatabase->System().GetUserSettingsPath() : GetBootSystemPath();
+}

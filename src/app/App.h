@@ -1,0 +1,80 @@
+// The application: it starts the program, logs the user in, holds the open database, and is the workspace through
+// which the other rooms reach all that. Logging in and opening databases are in start/Login.cpp.
+#pragma once
+
+#include "app/AppListener.h"
+#include "app/alarms/AlarmWatcher.h"
+#include "app/alarms/MainTimer.h"
+#include "app/start/CommandLine.h"
+#include "rvdb/system/System.h"
+#include "workspace/SelectionMgr.h"
+#include "workspace/Workspace.h"
+
+#include <memory>
+
+class MNSplash;
+class RVABFrame;
+
+class MNApp final : public Workspace, public WorkspaceSession
+{
+public:
+    explicit MNApp(CommandLine commandLine);
+    ~MNApp() override;
+
+    /// Starts up, runs the event loop until the main window is closed, and answers the exit code.
+    int Run();
+
+    /// Shows the main window, logs in and opens a database. A failure has been told to the user.
+    Status InitInstance();
+    /// Opens the first views, and takes the splash window away.
+    void ShowStartScreen();
+    /// Closes everything but the main window itself, unless the user or something that is open objects.
+    bool CanClose();
+    void BringToFront();
+
+    RVABFrame& MainFrame() { return *mFrame; }
+    MainTimer& Timer() { return mTimer; }
+
+    WorkspaceSession& Session() override { return *this; }
+    WorkspaceFrame& Frame() override;
+    WorkspaceMenus& Menus() override;
+    WorkspaceStatusBar& StatusBar() override;
+    WorkspaceViews& Views() override;
+    WorkspaceEditors& Editors() override;
+    WorkspaceTelephony& Telephony() override { return *mTelephony; }
+
+    MNDatabase* Database() override { return mDatabase.get(); }
+    MNSelectionMgr& Selection() override { return mSelection; }
+    MNSystem& System() override { return mSystem; }
+    RVDBListener& Listener() override { return mListener; }
+    QString UserName() const override { return mUserName; }
+    int UserIndex() const override { return mUserIndex; }
+    Status VerifyUser(const QString& name) override;
+    QString GetBootPath() const override { return mSystem.BootPath(); }
+    QString GetCurrentSystemPath() const override;
+    void CloseDatabase() override;
+    Status SwitchDb(const QString& path, const QString& name, MNLastPath* lastPath) override;
+    Status ReplaceDatabase() override;
+
+private:
+    void InitMainWindow();
+
+    Status load();
+    Status OpenSystemFile();
+    Status RefuseUser(const QString& name) const;
+    Status OpenFirstDatabase();
+    Status OpenQuietly(const QString& path, const QString& name);
+
+    CommandLine mCommandLine;
+    QString mUserName;
+    int mUserIndex = kPublicIndex;
+    MNSystem mSystem;
+    AlarmWatcher mAlarms;
+    RVAPPListener mListener;
+    MNSelectionMgr mSelection;
+    std::unique_ptr<MNDatabase> mDatabase;
+    std::unique_ptr<WorkspaceTelephony> mTelephony;
+    std::unique_ptr<RVABFrame> mFrame;
+    std::unique_ptr<MNSplash> mSplash;
+    MainTimer mTimer;
+};

@@ -1,0 +1,113 @@
+#include "app/bars/MainRibbon.h"
+#include "app/frame/Frame.h"
+#include "platform/CursorScope.h"
+#include "platform/Sound.h"
+#include "res/Strings.h"
+#include "res/ids/Commands.h"
+#include "res/ids/Shell.h"
+#include "rvdb/Entry.h"
+#include "rvos/Errors.h"
+#include "workspace/SelectionMgr.h"
+#include "workspace/Workspace.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+/// About one occurrence of a recurring entry the engine asks a question of its own.
+bool EngineAsksAboutDeleting(const MNSelectionMgr& selection)
+{
+    return selection.Count() == 1 && selection.FlaggedCount() == 1 && selection.CountOf(EntryType::Address) == 0 &&
+           selection.CountOf(EntryType::Note) == 0;
+}
+
+} // namespace
+
+void RVFrame::BindEntryCommands()
+{
+    mMenus.Bind(Cmd::AddEntry, [this] { mRibbon->ShowAddMenu(); });
+    Bind(Cmd::DeleteEntry, &RVFrame::CmDeleteEntries);
+    Bind(Cmd::FinishEntry, &RVFrame::CmFinishEntries);
+    Bind(Cmd::DuplicateEntry, &RVFrame::CmDuplicateEntry);
+    Bind(Cmd::Copy, &RVFrame::CmCopyEntryToClipboard);
+    BindToView(Cmd::SelectAll, &ListView::SelectAll);
+    BindToView(Cmd::GrowShrinkText, &ListView::CmToggleNote);
+}
+
+EntryId RVFrame::OnlySelectedEntry()
+{
+    const MNSelectionMgr& selection = CurrentSelection();
+    return selection.Count() == 1 ? selection.FindSelectedEntry() : kNoEntry;
+}
+
+void RVFrame::CmDeleteEntries()
+{
+    const MNSelectionMgr& selection = CurrentSelection();
+    if (!mViews.CurrentView() || selection.Count() == 0) {
+        Beep();
+        return;
+    }
+    if (!EngineAsksAboutDeleting(selection) && !AreYouSure(EntryAction::Delete, selection.Count()))
+        return;
+
+    DeletePass pass;
+    ChangeSelectedEntries(EntryAction::Delete, [&pass](MNEntry& entry) {
+        const Status status = entry.Delete(pass);
+        return status == Status::Cancelled ? Status::Ok : status; // an entry that the user spares is no failure
+    });
+}
+
+void RVFrame::CmFinishEntries()
+{
+    if (!mViews.CurrentView())
+        Beep();
+    else if (AreYouSure(EntryAction::Finish, CurrentSelection().Count()))
+        ChangeSelectedEntries(EntryAction::Finish, &MNEntry::Finish);
+}
+
+void RVFrame::ChangeSelectedEntries(EntryAction action, const EntryOperation& operation)
+{
+    if (!SaveNoteOfView())
+        return;
+    MNEntry entry(CurrentDatabase());
+    const int failures = CurrentSelection().ForEach(entry, operation);
+    entry.Unlock();
+
+    DetermineRefreshStatus(nullptr);
+    if (failures > 0)
+        FailureMsg(action, failures);
+    CurrentSelection().ClearSelection();
+    Refresh();
+}
+
+bool RVFrame::SaveNoteOfView()
+{
+    ListView* view = mViews.CurrentView();
+    const Status status = view ? view->SaveEditorText(nullptr).status : Status::Ok;
+    return status == Status::Ok || status == Status::NotReady; // the latter: the note is only being shown
+}
+
+void RVFrame::CmDuplicateEntry()
+{
+    const EntryId id = OnlySelectedEntry();
+    if (!mViews.CurrentView() || id == kNoEntry) {
+        Beep();
+        return;
+    }
+    const CursorScope hourglass;
+    const QString doing = LoadString(Str::DuplicatingEntry);
+    MNEntry entry(CurrentDatabase());
+    if (SaveNoteOfView() && Check(entry.Read(id), doing) && Check(entry.Duplicate(), doing))
+        Check(entry.Write(), doing);
+    Refresh();
+}
+
+void RVFrame::CmCopyEntryToClipboard()
+{
+    const EntryId id = OnlySelectedEntry();
+    MNEntry entry(CurrentDatabase());
+    if (id == kNoEntry || !Check(entry.Read(id), LoadString(Str::ReadingEntry)))
+        return;
+    QGuiApplication::clipboard()->setText(entry.GetClipboardText());
+}

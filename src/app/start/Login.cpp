@@ -1,0 +1,140 @@
+// Logging the user in, and opening, switching and closing databases.
+#include "app/App.h"
+#include "app/bars/StatusBar.h"
+#include "app/frame/AddressBookFrame.h"
+#include "platform/BootPath.h"
+#include "platform/CursorScope.h"
+#include "res/Strings.h"
+#include "res/ids/Shell.h"
+#include "rvdb/Database.h"
+#include "rvdb/system/LastPath.h"
+#include "rvos/Errors.h"
+
+namespace {
+
+Status Refuse(StrId reason)
+{
+    RVErrorRecord::ShowMessage(reason);
+    return Status::Reported;
+}
+
+/// Answers Reported for any failure, having told of it.
+Status Told(Status status, StrId doing)
+{
+    return Check(status, LoadString(doing)) ? Status::Ok : Status::Reported;
+}
+
+} // namespace
+
+Status MNApp::load()
+{
+    Status status = OpenSystemFile();
+    if (!Failed(status))
+        status = VerifyUser(mUserName);
+    if (!Failed(status))
+        status = Told(mSystem.SetInUse(true), Str::LoggingIn);
+    static_cast<void>(mSystem.SetInUse(false));
+    mSystem.Close();
+    if (Failed(status))
+        return status;
+
+    if (OpenFirstDatabase() == Status::LoginAbandoned)
+        return Status::LoginAbandoned;
+    return mDatabase->IsOpen() ? Status::Ok : Status::NoDatabase;
+}
+
+Status MNApp::OpenSystemFile()
+{
+    // A shared folder without an installation is more likely an unmounted disk than a wish for a new one.
+    if (FindBootPath() == OwnBootPath() && Failed(Told(MNSystem::Install(GetBootPath()), Str::Installing)))
+        return Status::Reported;
+    if (Failed(mSystem.Open()))
+        return Refuse(Str::NoSystemFile);
+    if (mSystem.UserCount() == MNSystem::kInvalidUserCount)
+        return Refuse(Str::InvalidUserCount);
+    return Status::Ok;
+}
+
+Status MNApp::VerifyUser(const QString& name)
+{
+    MNSystemUserTable users;
+    if (Failed(Told(users.Transfer(mSystem), Str::LoggingIn)))
+        return Status::Reported;
+    const std::optional<int> index = name.isEmpty() ? kPublicIndex : users.Find(name);
+    // Where there are several users, "Public" has to be asked for by name.
+    if (!index || (index == kPublicIndex && mCommandLine.isDefaultUser && !mSystem.IsSingleUser()))
+        return RefuseUser(name);
+
+    mUserIndex = *index;
+    mUserName = users.Name(*index);
+    mFrame->StatusBar().UpdateUserName(mUserName);
+    if (mDatabase)
+        mDatabase->User().SetUser(mUserName, mUserIndex);
+    else
+        mDatabase = std::make_unique<MNDatabase>(mListener, mSystem, mUserName, mUserIndex);
+    return Told(mDatabase->Init(), Str::LoggingIn);
+}
+
+Status MNApp::RefuseUser(const QString& name) const
+{
+    if (mSystem.IsSingleUser() || !mSplash || !MNSystemUserTable::IsValidName(name))
+        return Refuse(Str::IllegalUserName);
+    qWarning("%s", qPrintable(LoadString(Str::IllegalUserName)));
+    return Status::Reported;
+}
+
+Status MNApp::OpenFirstDatabase()
+{
+    if (const auto& wanted = mCommandLine.startDatabase; wanted && !Failed(OpenQuietly(wanted->path, wanted->name)))
+        return Status::Ok;
+
+    MNLastPath lastPath(mDatabase->User());
+    if (const Status status = Told(lastPath.Transfer(TransferMode::Read), Str::LoggingIn); Failed(status))
+        return status;
+    for (const RememberedDatabase& remembered : lastPath.Databases()) {
+        const Status status = OpenQuietly(remembered.path, remembered.name);
+        if (status == Status::Ok || status == Status::OpenRefused || status == Status::OpenBlocked ||
+            status == Status::LoginAbandoned)
+            return status;
+    }
+    return Status::NoDatabase;
+}
+
+Status MNApp::OpenQuietly(const QString& path, const QString& name)
+{
+    mDatabase->SetLocation(path, name);
+    return mDatabase->Open(MNDatabase::OpenMode::Quiet);
+}
+
+Status MNApp::SwitchDb(const QString& path, const QString& name, MNLastPath* lastPath)
+{
+    const CursorScope hourglass;
+    CloseDatabase();
+    mDatabase->SetLocation(path, name);
+    const Status status = mDatabase->Open(MNDatabase::OpenMode::Interactive, lastPath);
+    if (Failed(status) && status != Status::OpenRefused) {
+        if (status != Status::Reported)
+            RVErrorRecord::ReportAtSource(status, FormatString(Str::OpeningDatabase, path, name));
+        mDatabase->SetLocation(path, {});
+    }
+    return status;
+}
+
+void MNApp::CloseDatabase()
+{
+    if (!mDatabase)
+        return;
+    emit Events().DatabaseClosing();
+    mFrame->Editors().CloseLinkDialog();
+    mSelection.ClearSelection();
+    mDatabase->Close();
+    mAlarms.SetNextAlarm(RecurrenceRule::kNever);
+    mFrame->StatusBar().UpdateDbName({});
+}
+
+Status MNApp::ReplaceDatabase()
+{
+    CloseDatabase();
+    mDatabase = std::make_unique<MNDatabase>(mListener, mSystem, mUserName, mUserIndex);
+    return Told(mDatabase->Init(), Str::LoggingIn);
+}

@@ -1,0 +1,17 @@
+#include "platform/BootPath.h"
+
+#include "platform/WinIni.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+QString FindBootPath()
+{
+    const QString named = WinIni::GetString(u"Ravelin AddressBook", u"Path");
+    return !named.isEmpty() && QDir(named).exists() ? QDir(named).absolutePath() + '/' : OwnBootPath();
+}
+
+QString OwnBootPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/rvab/";
+}

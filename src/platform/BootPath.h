@@ -1,0 +1,9 @@
+// Where the installation lies: in the folder that win.ini names, which is how several users share one, or else in
+// the user's own data folder.
+#pragma once
+
+#include <QString>
+
+/// Both end in a separator.
+QString FindBootPath();
+QString OwnBootPath();

@@ -1,0 +1,107 @@
+#include "ui/splash/Splash.h"
+
+#include "res/Strings.h"
+#include "res/ids/Commands.h"
+#include "res/ids/Common.h"
+#include "res/ids/Pictures.h"
+#include "ui/buttons/HelpBalloon.h"
+#include "ui/drawing/Colors.h"
+#include "ui/drawing/Gdi.h"
+#include "ui/splash/AboutDialog.h"
+#include "workspace/Workspace.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto kLogoFile = "RVOLOGO.BMP";
+
+// These measures hold for a font of this character size, and grow with a larger one.
+constexpr QSize kBaseCharacter{7, 16};
+constexpr QSize kWindowSize{630, 483};
+constexpr QSize kDialogOffset{400, 20};
+
+constexpr int kBorder = 5;
+constexpr int kDialogLift = 10;
+constexpr QPoint kFrameInLogo{76, 23};
+
+QPointer<MNSplash> gCurrent;
+
+} // namespace
+
+MNSplash::MNSplash(QWidget* owner)
+    : QWidget(owner, (owner ? Qt::Dialog : Qt::SplashScreen) | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      mPicture(Bmp::Logo),
+      mAnimates(Failed(mPicture.ReadFromDisk(kLogoFile)))
+{
+    gCurrent = this;
+    setWindowTitle(LoadString(Str::ProductName));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(ScaledToFont(kWindowSize));
+    move(screen()->geometry().center() - rect().center());
+    show();
+}
+
+MNSplash* MNSplash::Current()
+{
+    return gCurrent;
+}
+
+QSize MNSplash::ScaledToFont(QSize size) const
+{
+    const QSize character = QSize(fontMetrics().averageCharWidth(), fontMetrics().height()).expandedTo(kBaseCharacter);
+    return {size.width() * character.width() / kBaseCharacter.width(),
+            size.height() * character.height() / kBaseCharacter.height()};
+}
+
+QRect MNSplash::DialogArea() const
+{
+    const QSize offset = ScaledToFont(kDialogOffset);
+    return geometry().adjusted(offset.width(), offset.height() - kDialogLift, -kDialogLift, -kDialogLift);
+}
+
+QPoint MNSplash::LogoPosition() const
+{
+    return {kBorder, std::max(kBorder, (height() - 1) / 2 - mPicture.Size().height() / 2)};
+}
+
+void MNSplash::PaintAnimation(BmpId frame)
+{
+    mFrame = MNBitmap(frame);
+    update(QRect(LogoPosition() + kFrameInLogo, mFrame.Size()));
+}
+
+void MNSplash::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Color::LightGray);
+    RVGdi::FrameRect(painter, rect(), Color::Black);
+    RVGdi::Draw3DRect(painter, rect().adjusted(1, 1, -1, -1), Relief::Raised);
+    RVGdi::Draw3DRect(painter, rect().adjusted(2, 2, -2, -2), Relief::Raised);
+    mPicture.DrawBitmap(painter, LogoPosition());
+    mFrame.DrawBitmap(painter, LogoPosition() + kFrameInLogo);
+}
+
+void MNSplash::AboutDialog()
+{
+    MNAboutDialog(this, MNSplashDialog::Animation::Repeats).Execute();
+}
+
+void MNSplash::ViewDialog(const std::function<bool()>& restoreViews)
+{
+    WorkspaceMenus& menus = Workspace::Current().Menus();
+    const bool balloons = MNHelpBalloon::IsEnabled();
+    MNHelpBalloon::SetEnabled(false);
+    if (!restoreViews()) {
+        MNAboutDialog(this, MNSplashDialog::Animation::ClosesDialog).Execute();
+        hide();
+        menus.RunCommand(Cmd::ViewAddressList);
+    }
+    MNHelpBalloon::SetEnabled(balloons);
+    menus.UpdateEntryOptions();
+}

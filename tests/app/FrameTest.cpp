@@ -1,0 +1,246 @@
+#include "FakeWindows.h"
+#include "app/bars/MainRibbon.h"
+#include "app/frame/UserSettings.h"
+#include "platform/help/Help.h"
+#include "platform/help/HelpWindow.h"
+#include "res/Strings.h"
+#include "res/ids/Shell.h"
+#include "ui/buttons/HelpBalloon.h"
+#include "ui/buttons/SmartButton.h"
+#include "ui/calendar/CalendarDialog.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+QStringList ItemsOf(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* item : menu.actions())
+        texts << WithoutMnemonic(item->text()).section('\t', 0, 0);
+    return texts;
+}
+
+TEST_F(FrameTest, AViewIsOpenedOnceUnlessShiftIsHeld)
+{
+    Start();
+    Run(Cmd::ViewPhoneLog);
+    Run(Cmd::ViewAddressList);
+    EXPECT_EQ(app->Views().OpenViews().size(), 2U);
+    EXPECT_EQ(View().GetType(), ViewType::AddressList);
+
+    MNSmartButton* button = Frame().Ribbon().Button(Cmd::ViewAddressList);
+    QTest::mouseClick(Frame().windowHandle(), Qt::LeftButton, Qt::ShiftModifier,
+                      button->mapTo(&Frame(), button->rect().center()));
+    EXPECT_EQ(app->Views().OpenViews().size(), 3U);
+    QTest::keyClick(Frame().windowHandle(), Qt::Key_Escape); // lets go of Shift
+
+    Run(Cmd::Tile);
+    const std::vector<ListView*> views = app->Views().OpenViews();
+    EXPECT_FALSE(views[0]->Window().geometry().intersects(views[1]->Window().geometry()));
+    EXPECT_EQ(views[0]->Window().width(), Frame().width());
+}
+
+TEST_F(FrameTest, SearchCommandsFollowTheCurrentView)
+{
+    Start();
+    Select({AddAddress("Quill")});
+    EXPECT_TRUE(IsEnabled(Cmd::CustomSearch));
+    EXPECT_FALSE(IsEnabled(Cmd::SearchByCallStatus));
+
+    View().searchChanges = false;
+    PressKey(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(app->Selection().Count(), 1);
+    EXPECT_FALSE(IsEnabled(Cmd::ClearSearch));
+
+    View().searchChanges = true;
+    PressKey(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(app->Selection().Count(), 0);
+    EXPECT_TRUE(IsChecked(Cmd::SearchByCategory));
+    EXPECT_TRUE(IsEnabled(Cmd::ApplyLastSearch));
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(IsChecked(Cmd::SearchByCategory));
+
+    Run(Cmd::ViewPhoneLog);
+    EXPECT_FALSE(IsEnabled(Cmd::CustomSearch));
+    EXPECT_TRUE(IsEnabled(Cmd::SearchByCallStatus));
+    Run(Cmd::CloseAll);
+    for (const CmdId command : {Cmd::SearchByWord, Cmd::SearchByCallStatus, Cmd::Find, Cmd::SelectAll})
+        EXPECT_FALSE(IsEnabled(command)) << ToInt(command);
+}
+
+TEST_F(FrameTest, ExitAsksAboutOpenEditors)
+{
+    Start();
+    QStringList log;
+    new FakeEditor(log);
+    auto* second = new FakeEditor(log);
+
+    script.ExpectMessage("Do you want to save before exiting application?", Answer::No)
+        .ExpectMessage(Str::LoseChanges, Answer::No);
+    Run(Cmd::Exit);
+    EXPECT_THAT(log, IsEmpty());
+
+    second->isValid = false;
+    script.ExpectMessage(Str::SaveEntriesBefore, Answer::Yes);
+    Run(Cmd::Exit);
+    EXPECT_THAT(log, ElementsAre("saved"));
+    EXPECT_TRUE(Frame().isVisible());
+
+    script.ExpectMessage(Str::SaveEntriesBefore, Answer::No).ExpectMessage(Str::LoseChanges, Answer::Yes);
+    Run(Cmd::Exit);
+    EXPECT_THAT(log, ElementsAre("saved", "dropped"));
+    EXPECT_FALSE(Frame().isVisible());
+    EXPECT_FALSE(Database().IsOpen());
+}
+
+TEST_F(FrameTest, AViewCanRefuseTheExit)
+{
+    Start();
+    View().mayClose = false;
+    Run(Cmd::Exit);
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_TRUE(Database().IsOpen());
+}
+
+TEST_F(FrameTest, RemembersItsPlaceViewsAndBalloons)
+{
+    Start();
+    Database().User().startupMode = StartupMode::ViewsAtExit;
+    Run(Cmd::ViewPhoneLog);
+    Run(Cmd::HelpBalloons);
+    Frame().setGeometry(30, 40, 610, 420);
+    Run(Cmd::Exit);
+    MNHelpBalloon::SetEnabled(true);
+
+    Start();
+    EXPECT_EQ(Frame().geometry(), QRect(30, 40, 610, 420));
+    EXPECT_EQ(app->Views().OpenViews().size(), 2U);
+    EXPECT_FALSE(MNHelpBalloon::IsEnabled());
+    EXPECT_EQ(app->Menus().Action(Cmd::HelpBalloons).text(), "Show Help &Balloons");
+}
+
+TEST_F(FrameTest, SavingTheViewsAgainReleasesTheirOldSearches)
+{
+    Start();
+    View().savedSearch = "First";
+    app->Views().SaveCurrentViews();
+    View().savedSearch = "Second";
+    app->Views().SaveCurrentViews();
+
+    EXPECT_NE(View().AccessMgr().LoadSearch("First"), Status::Ok);
+    EXPECT_OK(View().AccessMgr().LoadSearch("Second"));
+    EXPECT_EQ(OpenUserSettings(kStartupSection)->ReadList("View")->size(), 1);
+}
+
+TEST_F(FrameTest, UnsoundPlacementsLeaveTheWindowOnTheScreen)
+{
+    for (const QRect saved : {QRect(20000, 10, 500, 400), QRect(10, -900, 500, 400), QRect(10, 10, -5, 0)}) {
+        {
+            MNUserInitFile settings(installation.GetUserSettingsPath(), "Public");
+            settings.CreateSection(kStartupSection);
+            settings.WriteInt("X", saved.x());
+            settings.WriteInt("Y", saved.y());
+            settings.WriteInt("Width", saved.width());
+            settings.WriteInt("Height", saved.height());
+            settings.WriteString("Style", "nonsense");
+        }
+        Start();
+        EXPECT_TRUE(Frame().screen()->geometry().contains(Frame().geometry()));
+        EXPECT_GT(Frame().height(), 300);
+    }
+}
+
+TEST_F(FrameTest, TheButtonBarKeepsItsSlotsAndFollowsTheCommands)
+{
+    Start();
+    MainBarStates states{};
+    for (std::size_t slot = 0; slot < states.size(); ++slot) {
+        const CmdId command = kMainBarSlots[slot].command;
+        states[slot] = command == Cmd::AddEntry || command == Cmd::DeleteEntry || command == Cmd::Exit;
+    }
+    app->Frame().SetButtonStates(states);
+
+    Start();
+    const MNMainRibbon& bar = Frame().Ribbon();
+    EXPECT_EQ(bar.Button(Cmd::Print), nullptr);
+    EXPECT_EQ(bar.Button(Cmd::Exit)->x() - bar.Button(Cmd::AddEntry)->x(), 2 * MNRibbon::ButtonSize().width() + 16);
+    EXPECT_FALSE(bar.Button(Cmd::DeleteEntry)->isEnabled());
+    Select({AddAddress("Quill")});
+    EXPECT_TRUE(bar.Button(Cmd::DeleteEntry)->isEnabled());
+
+    script.ExpectMenu([](QMenu& menu) { EXPECT_THAT(ItemsOf(menu), ElementsAre("Address...", "Phone Call...")); });
+    PressKey(Qt::Key_N, Qt::ControlModifier);
+    Run(Cmd::ToggleRibbon);
+    EXPECT_FALSE(bar.isVisible() || IsChecked(Cmd::ToggleRibbon));
+}
+
+TEST_F(FrameTest, ANotesEditorBorrowsTheMenusAndKeys)
+{
+    struct Editor final : TextCommandTarget
+    {
+        bool CanRunCommand(CmdId command) const override { return command != Cmd::Paste; }
+        void RunCommand(CmdId command) override { run.push_back(command); }
+        std::vector<CmdId> run;
+    } editor;
+    Start();
+    FrameMenus& menus = Frame().Menus();
+    const QStringList edit = ItemsOf(menus.Menu(FrameMenus::EditMenu));
+    const QStringList search = ItemsOf(menus.Menu(FrameMenus::SearchMenu));
+
+    menus.AttachTextEditor(editor);
+    menus.AttachTextEditor(editor);
+    EXPECT_EQ(ItemsOf(menus.Menu(FrameMenus::EditMenu)).size(), edit.size() + 5);
+    EXPECT_EQ(ItemsOf(menus.Menu(FrameMenus::SearchMenu))[7], "Find Text...");
+    EXPECT_FALSE(IsEnabled(Cmd::Paste));
+    Run(Cmd::Copy);
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_THAT(editor.run, ElementsAre(Cmd::Copy));
+    EXPECT_THAT(View().calls, Not(Contains("Find")));
+
+    menus.DetachTextEditor(editor);
+    EXPECT_EQ(ItemsOf(menus.Menu(FrameMenus::EditMenu)), edit);
+    EXPECT_EQ(ItemsOf(menus.Menu(FrameMenus::SearchMenu)), search);
+    EXPECT_FALSE(IsEnabled(Cmd::Cut) || IsEnabled(Cmd::Copy));
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_THAT(View().calls, Contains("Find"));
+}
+
+TEST_F(FrameTest, MenusExplainThemselvesAndF1OpensTheirHelp)
+{
+    Start();
+    const MNStatusBar& bar = Frame().StatusBar();
+    script.ExpectMenu([&](QMenu& menu) {
+        EXPECT_EQ(bar.HelpText(), LoadString(Str::HelpMenuHelp));
+        menu.setActiveAction(&app->Menus().Action(Cmd::About));
+        EXPECT_EQ(bar.HelpText(), LoadString(StatusTextOf(Cmd::About)));
+        QTest::keyClick(&menu, Qt::Key_F1);
+    });
+    Frame().Menus().Menu(FrameMenus::HelpMenu).exec(Frame().pos());
+    Settle();
+    EXPECT_FALSE(bar.HelpText());
+    EXPECT_EQ(CurrentHelpContext(), HelpOf(Cmd::About));
+    EXPECT_TRUE(std::ranges::any_of(QApplication::topLevelWidgets(),
+                                    [](QWidget* window) { return dynamic_cast<HelpWindow*>(window) != nullptr; }));
+}
+
+TEST_F(FrameTest, TheCalendarTakesDropsButNotOfFinishedEntries)
+{
+    Start();
+    Run(Cmd::Calendar);
+    MNCalendarDlg* calendar = MNCalendarDlg::OpenWindow();
+    ASSERT_NE(calendar, nullptr);
+    EntryDrag drag{.position = calendar->geometry().center(), .id = AddAddress("Quill")};
+    EXPECT_EQ(app->Views().FindDragDestination(drag), calendar);
+    drag.isFinished = true;
+    EXPECT_EQ(app->Views().FindDragDestination(drag), nullptr);
+}
+
+} // namespace

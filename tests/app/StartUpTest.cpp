@@ -1,0 +1,177 @@
+#include "AppTest.h"
+#include "app/start/SingleInstance.h"
+#include "platform/BootPath.h"
+#include "platform/WinIni.h"
+#include "res/ids/Shell.h"
+#include "rvdb/system/InitFile.h"
+#include "rvdb/system/LastPath.h"
+#include "rvos/File.h"
+#include "ui/splash/LogoAnimation.h"
+#include "ui/splash/Splash.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+using StartUpTest = AppTest;
+
+TEST(CommandLineTest, ReadsTheUserAndTheSwitches)
+{
+    const CommandLine line = ParseCommandLine({"/q", "Bartholomew", "other", "-X/data/MYBOOK.XYZ", "/dbnmh:1"});
+    EXPECT_EQ(line.userName, "Bartholo");
+    EXPECT_FALSE(line.isDefaultUser);
+    EXPECT_EQ(line.startDatabase, (DatabaseLocation{"/data/", "MYBOOK"}));
+    EXPECT_TRUE(line.quitAfterStartup);
+
+    const CommandLine bare = ParseCommandLine({"/Dbnmh:1", "-x"});
+    EXPECT_EQ(bare.userName, "Public");
+    EXPECT_TRUE(bare.isDefaultUser);
+    EXPECT_FALSE(bare.startDatabase);
+    EXPECT_FALSE(bare.quitAfterStartup);
+}
+
+TEST(SingleInstanceTest, ASecondStartWakesTheFirstOfTheSameFolder)
+{
+    const QTemporaryDir folder;
+    int wakes = 0;
+    {
+        SingleInstance first(folder.filePath("one"));
+        ASSERT_TRUE(first.Claim());
+        first.OnAnotherStart([&] { ++wakes; });
+        EXPECT_TRUE(SingleInstance(folder.filePath("two")).Claim());
+        EXPECT_FALSE(SingleInstance(folder.filePath("one")).Claim());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return wakes == 1; }));
+    }
+    EXPECT_TRUE(SingleInstance(folder.filePath("one")).Claim());
+}
+
+TEST(LogoAnimationTest, RunsAtOnceThenRestsOrFinishes)
+{
+    LogoAnimation repeating(true);
+    std::vector<int> starts;
+    int frames = 0;
+    for (int tick = 1; tick <= 300; ++tick) {
+        const std::optional<BmpId> frame = repeating.Step();
+        frames += frame.has_value();
+        if (frame == Bmp::FirstLogoFrame)
+            starts.push_back(tick);
+        EXPECT_FALSE(repeating.IsFinished());
+    }
+    EXPECT_THAT(starts, testing::ElementsAre(2, 178));
+    EXPECT_EQ(frames, 50);
+
+    LogoAnimation once(false);
+    int ticks = 0;
+    for (; !once.IsFinished(); ++ticks)
+        once.Step();
+    EXPECT_EQ(ticks, 32);
+}
+
+TEST_F(StartUpTest, TheStartScreenClosesItselfAndLeavesTheMainWindow)
+{
+    ASSERT_EQ(Launch({Opening("book")}), Status::Ok);
+    script.ExpectDialog(Dlg::About);
+    app->ShowStartScreen();
+
+    EXPECT_EQ(MNSplash::Current(), nullptr);
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(StatusField(MNStatusBar::Database), "Book");
+    EXPECT_EQ(StatusField(MNStatusBar::User), "");
+}
+
+TEST_F(StartUpTest, CreditsCloseTheAboutBoxToo)
+{
+    Start();
+    script.ExpectDialog(Dlg::About, [](QDialog& box) { Click(box, about_box::Credits); })
+        .ExpectDialog(Dlg::Credits, [](QDialog& box) { Click(box, Ctl::Cancel); });
+    Run(Cmd::About);
+    EXPECT_EQ(MNSplash::Current(), nullptr);
+}
+
+TEST_F(StartUpTest, PassesOverMissingAndDamagedDatabasesToARememberedOne)
+{
+    CreateDatabase("DAMAGED");
+    EXPECT_OK(RvosReplaceFile(MNDatabase::DataFile(installation.FilesPath(), "DAMAGED"), QByteArray(5000, 'x')));
+    MNLastPath lastPath(MNUserRecord(installation, "Public", kPublicIndex));
+    for (const char* name : {kBook, "DAMAGED", "GONE"})
+        lastPath.Remember(installation.FilesPath(), name);
+    EXPECT_OK(lastPath.Transfer(TransferMode::Write));
+
+    EXPECT_OK(Launch({Opening("MISSING")}));
+    EXPECT_EQ(Database().Name(), kBook);
+}
+
+TEST_F(StartUpTest, RefusesUnknownUsersAndNamesNoFileAfterThem)
+{
+    for (const char* name : {"nobody", "../../x"}) {
+        script.ExpectMessage(Str::IllegalUserName);
+        EXPECT_EQ(Launch({name, Opening(kBook)}), Status::Reported);
+        EXPECT_EQ(app->Database(), nullptr);
+    }
+    app->Frame().SetButtonStates({});
+    EXPECT_THAT(QDir(OwnBootPath() + "..").entryList(QDir::Files), testing::IsEmpty());
+}
+
+TEST_F(StartUpTest, ANetworkedInstallationWantsAName)
+{
+    MakeNetworked();
+    EXPECT_EQ(Launch({Opening("SHARED")}), Status::Reported);
+    EXPECT_OK(Launch({"Public", Opening("SHARED")}));
+    EXPECT_OK(Launch({"ann", Opening("SHARED")}));
+    EXPECT_EQ(StatusField(MNStatusBar::User), "Ann");
+}
+
+TEST_F(StartUpTest, SaysSoWhenTheSystemFileIsGone)
+{
+    QFile::remove(installation.Path());
+    script.ExpectMessage(Str::NoSystemFile);
+    EXPECT_EQ(Launch({Opening(kBook)}), Status::Reported);
+
+    const QTemporaryDir unmounted;
+    EXPECT_OK(WinIni::WriteString(u"Ravelin AddressBook", u"Path", unmounted.path()));
+    script.ExpectMessage(Str::NoSystemFile);
+    EXPECT_EQ(Launch({Opening(kBook)}), Status::Reported);
+}
+
+TEST_F(StartUpTest, QuittingAfterStartUpSavesNoSettings)
+{
+    EXPECT_EQ(MNApp(ParseCommandLine({Opening(kBook), "/dbnmh:1"})).Run(), 0);
+    EXPECT_FALSE(MNUserInitFile(installation.GetUserSettingsPath(), "Public").HasSection("Startup"));
+}
+
+TEST_F(StartUpTest, MenusFollowTheUsersRightsFromOneDatabaseToTheNext)
+{
+    MakeNetworked();
+    CreateDatabase("OWN", "Bob", true);
+    Start({"Bob", Opening("SHARED")});
+    const auto guarded = {Cmd::AddAddress, Cmd::Import, Cmd::DeleteDatabase, Cmd::DatabaseSetup,
+                          Cmd::SpeedupTextSearch};
+    for (const CmdId command : guarded) {
+        Frame().Menus().Bind(command, [] {});
+        EXPECT_FALSE(IsEnabled(command)) << ToInt(command);
+    }
+
+    EXPECT_OK(app->SwitchDb(installation.FilesPath(), "OWN", nullptr));
+    for (const CmdId command : guarded)
+        EXPECT_TRUE(IsEnabled(command)) << ToInt(command);
+    EXPECT_FALSE(IsEnabled(Cmd::RebuildDatabase));
+}
+
+TEST_F(StartUpTest, SwitchingDropsTheSelectionAndReportsAFailure)
+{
+    CreateDatabase("OTHER");
+    Start();
+    Select({AddAddress("Quill")});
+    EXPECT_OK(app->SwitchDb(installation.FilesPath(), "OTHER", nullptr));
+    EXPECT_EQ(app->Selection().Count(), 0);
+    EXPECT_FALSE(IsEnabled(Cmd::Copy));
+    EXPECT_EQ(StatusField(MNStatusBar::Database), "Other");
+
+    script.ExpectMessage("Opening database " + installation.FilesPath() + "GONE");
+    EXPECT_NE(app->SwitchDb(installation.FilesPath(), "GONE", nullptr), Status::Ok);
+    EXPECT_EQ(Database().Name(), "");
+    app->Timer().Tick();
+}
+
+} // namespace
