@@ -108,7 +108,7 @@ std::int64_t MNDatabase::GetVersion()
 
 bool MNDatabase::PollChanges()
 {
-    GetVersion();
+    mStore->WithoutWaiting([this] { GetVersion(); });
     if (!std::exchange(mOthersCommitted, false))
         return false;
     Announce(nullptr);

@@ -66,7 +66,8 @@ QStringView Stem(const QString& bound)
 QueryMatcher::QueryMatcher(const CustomQuery& query) : mPatterns(query)
 {
     VisitQueryTexts(mPatterns, [](const QString&, QString& text) { text = Folded(text); });
-    mPatterns.phone = WithoutPunctuation(mPatterns.phone);
+    if (const QString digits = WithoutPunctuation(mPatterns.phone); !digits.isEmpty())
+        mPatterns.phone = digits;
     if (!mPatterns.note.isEmpty())
         mPatterns.note = kAnyText + mPatterns.note + kAnyText;
 }

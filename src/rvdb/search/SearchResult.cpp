@@ -43,19 +43,25 @@ void SearchResult::Fix(MNEntrySet entries)
 
 Status SearchResult::Look(const std::function<void()>& work)
 {
-    for (;;) {
-        bool isCurrent = false;
-        Status status = mDatabase.Look([&] {
-            isCurrent = CatchUp();
-            if (isCurrent)
-                work();
-            return Status::Ok;
-        });
-        if (!Failed(status) && !isCurrent)
-            status = Collect(mFilter.Criteria(), SilentFeedback());
-        if (Failed(status) || isCurrent)
-            return status;
-    }
+    bool isDone = false;
+    const auto attempt = [&] {
+        isDone = CatchUp();
+        if (isDone)
+            work();
+        return Status::Ok;
+    };
+    const auto searchAgain = [&] {
+        const Status status = Collect(mFilter.Criteria(), SilentFeedback());
+        return Failed(status) ? status : mDatabase.Look(attempt);
+    };
+
+    Status status = mDatabase.Look(attempt);
+    if (!Failed(status) && !isDone)
+        status = searchAgain();
+    // Other users' writes have overtaken the search: this time they wait for it.
+    if (!Failed(status) && !isDone)
+        status = mDatabase.Look(searchAgain);
+    return status;
 }
 
 // False when too much has changed, so that the search must be run again.

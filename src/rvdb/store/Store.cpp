@@ -6,16 +6,37 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <utility>
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 10'000;
+constexpr std::chrono::milliseconds kBusyPause{1};
+constexpr std::chrono::seconds kBusyTimeout{10};
 
 // Other users wait while a write is open. Were they let in to read, one could lock and read an entry
 // that a batch has written and unlocked but not yet committed, and later overwrite the change.
 constexpr std::string_view kBeginWrite = "BEGIN EXCLUSIVE";
+
+// The connection does not learn of a failure during a commit, but the file does.
+int LastErrno(sqlite3* connection)
+{
+    int error = sqlite3_system_errno(connection);
+    if (error == 0)
+        sqlite3_file_control(connection, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
+}
+
+// SQLite's own pauses grow so long that they would miss the gaps between another user's batches.
+int WaitForFile(void* isPatient, int pauses)
+{
+    if (!*static_cast<const bool*>(isPatient) || pauses * kBusyPause >= kBusyTimeout)
+        return 0;
+    std::this_thread::sleep_for(kBusyPause);
+    return 1;
+}
 
 Status StatusOf(const SQLite::Exception& failure, sqlite3* connection)
 {
@@ -33,7 +54,7 @@ Status StatusOf(const SQLite::Exception& failure, sqlite3* connection)
     case SQLITE_CANTOPEN:
         return Status::ReadOnly;
     case SQLITE_IOERR:
-        return connection ? StatusFromErrno(sqlite3_system_errno(connection)) : Status::FileError;
+        return connection ? StatusFromErrno(LastErrno(connection)) : Status::FileError;
     default:
         qWarning("SQLite: %s", failure.what());
         return Status::Damaged;
@@ -112,9 +133,9 @@ Status Store::Open(const QString& file, IfMissing ifMissing)
 
     const Status status = Attempt([&] {
         const int create = ifMissing == IfMissing::Create ? SQLite::OPEN_CREATE : 0;
-        mSql =
-            std::make_unique<SQLite::Database>(QFile::encodeName(file).constData(),
-                                               SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | create, kBusyTimeoutMs);
+        mSql = std::make_unique<SQLite::Database>(QFile::encodeName(file).constData(),
+                                                  SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | create);
+        sqlite3_busy_handler(mSql->getHandle(), WaitForFile, &mIsPatient);
         mSql->exec("PRAGMA synchronous = FULL; PRAGMA cache_size = -16384; PRAGMA trusted_schema = OFF");
         return Status::Ok;
     });
@@ -149,6 +170,12 @@ Status Store::Interrupt(const std::function<void()>& work)
         Execute(kBeginWrite);
         return Status::Ok;
     });
+}
+
+void Store::WithoutWaiting(const std::function<void()>& work)
+{
+    const QScopedValueRollback patience(mIsPatient, false);
+    work();
 }
 
 Status Store::Guard(const std::function<Status()>& work)

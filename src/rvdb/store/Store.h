@@ -89,6 +89,9 @@ public:
         return Run(Access::Write, Answering(work));
     }
 
+    /// A transaction waits some seconds for those of other users; one begun by `work` answers Locked at once.
+    void WithoutWaiting(const std::function<void()>& work);
+
     bool IsWriting() const { return mWriteDepth > 0; }
     /// Commits the open write, runs `work` outside any transaction, and resumes. In a nested
     /// call, which cannot commit, `work` runs in the transaction.
@@ -155,6 +158,7 @@ private:
     Hooks mHooks;
     std::unique_ptr<SQLite::Database> mSql;
     std::unordered_map<std::string, Cached, TextHash, std::equal_to<>> mStatements;
+    bool mIsPatient = true;
     int mDepth = 0;
     int mWriteDepth = 0;
     Status mFailure = Status::Ok; ///< met in a nested call, and waiting for the outermost one to report it

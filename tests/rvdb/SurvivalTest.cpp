@@ -1,0 +1,237 @@
+// What the engine must live through, with real processes and files.
+#include "rvdb/AccessMgr.h"
+#include "rvdb/Collector.h"
+#include "rvos/File.h"
+#include "support/ModalScript.h"
+#include "support/Printers.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QScopeGuard>
+
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace {
+
+class Survival : public testing::Test
+{
+protected:
+    // Runs `work` in a process of its own, which inherits no connection and no lock; it succeeds if nothing failed.
+    pid_t Spawn(const std::function<void()>& work)
+    {
+        book->Close();
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            work();
+            std::fflush(nullptr);
+            _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        }
+        return child;
+    }
+
+    static bool Succeeded(pid_t child)
+    {
+        int status = -1;
+        return waitpid(child, &status, 0) == child && status == 0;
+    }
+
+    // Adds one to a number kept in an entry.
+    static Status Increment(MNEntry& counter, EntryId id, MNEntry::AfterWrite after = MNEntry::AfterWrite::Unlock)
+    {
+        const Status status = counter.Read(id, ReadParts::All, LockMode::Exclusive);
+        ++counter.Record().call.minutes;
+        return Failed(status) ? status : counter.Write(after);
+    }
+
+    std::string Ask(const char* sql) const
+    {
+        return SQLite::Database(file.toStdString(), SQLite::OPEN_READWRITE).execAndGet(sql).getString();
+    }
+
+    static QByteArray Bytes(const QString& path)
+    {
+        QByteArray bytes;
+        EXPECT_OK(RvosReadFile(path, bytes));
+        return bytes;
+    }
+
+    TestDatabase book;
+    const QString file = MNDatabase::DataFile(book.Folder(), TestDatabase::kName);
+};
+
+TEST_F(Survival, BeingKilledAtRandomMoments)
+{
+    struct Done
+    {
+        EntryId added;
+        int count;
+    };
+    const EntryId counterId = book.AddCall("Counter");
+    std::minstd_rand random;
+
+    for (int round = 0; round < 200; ++round) {
+        std::array<int, 2> reports{};
+        ASSERT_EQ(pipe(reports.data()), 0);
+        const pid_t writer = Spawn([&] {
+            ASSERT_OK(book->Open());
+            for (MNEntry counter(book.Database());;) {
+                const EntryId added =
+                    book.AddAddress("Quill", "", [](EntryRecord& record) { record.notes.text.fill(u'n', 500); });
+                ASSERT_OK(Increment(counter, counterId, MNEntry::AfterWrite::KeepLock));
+                const Done done{added, counter.Record().call.minutes};
+                ASSERT_EQ(write(reports[1], &done, sizeof done), static_cast<ssize_t>(sizeof done));
+            }
+        });
+        close(reports[1]);
+        const auto closeReports = qScopeGuard([&] { close(reports[0]); });
+
+        Done done{};
+        ASSERT_GT(read(reports[0], &done, sizeof done), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
+        kill(writer, SIGKILL);
+        ASSERT_FALSE(Succeeded(writer));
+
+        ASSERT_OK(book->Open());
+        MNEntry entry(book.Database());
+        do {
+            ASSERT_OK(entry.Read(done.added));
+        } while (read(reports[0], &done, sizeof done) > 0);
+        ASSERT_OK(entry.Read(counterId, ReadParts::All, LockMode::Exclusive));
+        ASSERT_THAT(entry.Record().call.minutes, testing::AnyOf(done.count, done.count + 1));
+        ASSERT_EQ(Ask("PRAGMA integrity_check"), "ok");
+    }
+}
+
+TEST_F(Survival, FourProcessesWritingAtOnce)
+{
+    constexpr int kWriters = 4;
+    constexpr int kRounds = 25;
+    const EntryId counterId = book.AddCall("Counter");
+    const EntryId heldId = book.AddCall("Held");
+    const auto locks = LockFile::Open(MNDatabase::LockFileOf(book.Folder(), TestDatabase::kName));
+    const RecordLock held = locks->Acquire(LockOf(heldId), LockMode::Exclusive);
+
+    const auto write = [&] {
+        ASSERT_OK(book->Open());
+        MNAccessMgr search(book.Database());
+        MNEntryCollector list(IndexId::Name, search);
+        MNEntry entry(book.Database());
+        EXPECT_EQ(entry.Read(heldId, ReadParts::All, LockMode::Exclusive), Status::Locked);
+
+        for (int round = 0; round < kRounds; ++round) {
+            book.AddAddress(QString::number(round), QString::number(getpid()));
+            Status status = Status::Locked;
+            while (status == Status::Locked)
+                status = round % 2 == 0 ? Increment(entry, counterId)
+                                        : book->Transact([&] { return Increment(entry, counterId); });
+            ASSERT_OK(status);
+            ASSERT_GT(list.Count(), round);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (list.Count() < kWriters * kRounds && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const std::vector<CollectedEntry> rows = list.ReadPage(0, list.Count());
+        EXPECT_EQ(std::ssize(rows), kWriters * kRounds);
+        EXPECT_TRUE(std::ranges::is_sorted(rows, {}, &CollectedEntry::key));
+    };
+    std::array<pid_t, kWriters> writers{};
+    std::ranges::generate(writers, [&] { return Spawn(write); });
+    EXPECT_EQ(std::ranges::count_if(writers, Succeeded), kWriters);
+
+    ASSERT_OK(book->Open());
+    EXPECT_EQ(book.Read(counterId).call.minutes, kWriters * kRounds);
+}
+
+TEST_F(Survival, AFullDisk)
+{
+    const EntryId id = book.AddAddress("Quill");
+    const QByteArray before = Bytes(file);
+    const QStringList filesBefore = QDir(book.Folder()).entryList();
+
+    EXPECT_TRUE(Succeeded(Spawn([&] {
+        ASSERT_OK(book->Open());
+        rlimit limit{static_cast<rlim_t>(before.size()), RLIM_INFINITY};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        ModalScript script;
+        MNEntry entry(book.Database());
+        ASSERT_OK(entry.Read(id, ReadParts::All, LockMode::Exclusive));
+        entry.Record().notes.text.fill(u'n', EntryNotes::kMaxText);
+        script.ExpectMessage("The disk is full.");
+        EXPECT_EQ(entry.Write(), Status::Reported);
+        EXPECT_TRUE(entry.IsLocked()) << "so that the user can try again";
+        EXPECT_EQ(book.Read(id).notes.text, "");
+
+        limit.rlim_cur /= 2;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        script.ExpectMessage("The disk is full.");
+        EXPECT_EQ(book->CopyTo(book.Folder(), "COPY"), Status::Reported);
+    })));
+    EXPECT_TRUE(Bytes(file) == before);
+    EXPECT_EQ(QDir(book.Folder()).entryList(), filesBefore);
+}
+
+TEST_F(Survival, AReadOnlyFolder)
+{
+    constexpr uid_t kNobody = 65534;
+    constexpr auto kLookOnly =
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const QByteArray before = Bytes(file);
+    for (const QString& path : {file, MNDatabase::LockFileOf(book.Folder(), TestDatabase::kName)})
+        QFile::setPermissions(path, kLookOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+    for (QDir above(book.Folder()); above.cdUp() && above.path().startsWith(QDir::tempPath() + u'/');)
+        QFile::setPermissions(above.path(), kLookOnly | QFile::WriteOwner);
+    QFile::setPermissions(book.Folder(), kLookOnly);
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(book.Folder(), kLookOnly | QFile::WriteOwner); });
+
+    EXPECT_TRUE(Succeeded(Spawn([&] {
+        ASSERT_TRUE(getuid() != 0 || setuid(kNobody) == 0); // nothing is read-only to root
+        ModalScript script;
+        ASSERT_OK(book->Open());
+        MNEntry entry(book.Database());
+        entry.InitNew(EntryType::Address);
+        script.ExpectMessage("read-only").ExpectMessage("read-only");
+        EXPECT_EQ(entry.Write(), Status::Reported);
+        book->SetLocation(book.Folder(), "NEW");
+        EXPECT_EQ(book->Create("Public", false), Status::Reported);
+    })));
+    EXPECT_TRUE(Bytes(file) == before);
+}
+
+TEST_F(Survival, FilesThatAreNotOursToOpen)
+{
+    book->Close();
+    const QByteArray good = Bytes(file);
+    const auto after = [&](const char* sql) {
+        EXPECT_OK(RvosReplaceFile(file, good));
+        SQLite::Database(file.toStdString(), SQLite::OPEN_READWRITE).exec(sql);
+        return Bytes(file);
+    };
+    const std::pair<QByteArray, Status> cases[] = {
+        {"", Status::Damaged},
+        {"Quill, Ada, 555-1234\n", Status::Damaged},
+        {good.first(good.size() / 2), Status::Damaged},
+        {after("PRAGMA application_id = 7"), Status::Damaged},
+        {after("DROP TABLE changes"), Status::Damaged},
+        {after("PRAGMA user_version = 2"), Status::NewerVersion},
+    };
+    book->SetLocation(book.Folder(), "ODD");
+    EXPECT_EQ(book->Open(), Status::NotFound);
+    for (const auto& [bytes, status] : cases) {
+        const QString odd = book.Folder() + "odd.gvl";
+        ASSERT_OK(RvosReplaceFile(odd, bytes));
+        EXPECT_EQ(book->Open(), status);
+        EXPECT_FALSE(book->IsOpen());
+        EXPECT_TRUE(Bytes(odd) == bytes);
+    }
+}
+
+} // namespace
