@@ -15,7 +15,7 @@ class TextCommandTarget
 public:
     /// Asked for Cut, Copy, Paste, Find Text, Replace, Tabs and Margins, the Insert items, Delete Line and Delete Word.
     virtual bool CanRunCommand(CmdId command) const = 0;
-    /// Gets those, and also Grow/Shrink Text, Phone Dialer, Calendar and the key that opens the editor's own menu.
+    /// Gets those, and the key that opens the editor's own menu.
     virtual void RunCommand(CmdId command) = 0;
 
 protected:

@@ -201,6 +201,7 @@ TEST_F(FrameTest, ANotesEditorBorrowsTheMenusAndKeys)
     EXPECT_EQ(ItemsOf(menus.Menu(FrameMenus::SearchMenu))[7], "Find Text...");
     EXPECT_FALSE(IsEnabled(Cmd::Paste));
     Run(Cmd::Copy);
+    menus.RunCommand(Cmd::GrowShrinkText);
     PressKey(Qt::Key_F, Qt::ControlModifier);
     EXPECT_THAT(editor.run, ElementsAre(Cmd::Copy));
     EXPECT_THAT(View().calls, Not(Contains("Find")));

@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -18,9 +17,6 @@ namespace {
 constexpr std::array kTextCommands{Cmd::Cut,          Cmd::Paste,          Cmd::FindText,        Cmd::Replace,
                                    Cmd::DeleteLine,   Cmd::DeleteWord,     Cmd::InsertDate,      Cmd::InsertTime,
                                    Cmd::InsertIndent, Cmd::TabsAndMargins, Cmd::InsertMergeCodes};
-
-// These have a meaning of their own in one.
-constexpr std::array kSharedCommands{Cmd::Copy, Cmd::GrowShrinkText, Cmd::PhoneDialer, Cmd::Calendar};
 
 } // namespace
 
@@ -42,9 +38,8 @@ QMenu& FrameMenus::Menu(Popup popup) const
 
 void FrameMenus::Bind(CmdId command, std::function<void()> handler)
 {
-    const bool isShared = std::ranges::count(kSharedCommands, command) > 0;
-    mCommands.Bind(command, [this, command, isShared, handler = std::move(handler)] {
-        if (isShared && mTextEditor)
+    mCommands.Bind(command, [this, command, handler = std::move(handler)] {
+        if (command == Cmd::Copy && mTextEditor)
             mTextEditor->RunCommand(command);
         else
             handler();

@@ -18,7 +18,7 @@ public:
 
     explicit FrameMenus(QMainWindow& window);
 
-    /// A command is greyed until it is bound. Those that a notes editor also knows go to it while it has the focus.
+    /// A command is greyed until it is bound. Copy goes to a notes editor instead while one has the focus.
     void Bind(CmdId command, std::function<void()> handler);
     QMenu& Menu(Popup popup) const;
     bool HasTextEditor() const { return mTextEditor != nullptr; }
