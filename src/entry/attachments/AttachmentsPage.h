@@ -11,8 +11,6 @@ class QListWidget;
 
 class AttachmentsPage : public QObject
 {
-    Q_OBJECT
-
 public:
     AttachmentsPage(MNDialog& editor, MNAttachmentListUI& attachments, bool mayModify);
 

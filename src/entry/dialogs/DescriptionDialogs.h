@@ -9,8 +9,6 @@
 /// One edit for each text, with ids in a row.
 class DescriptionsDialog : public MNDialog
 {
-    Q_OBJECT
-
 protected:
     DescriptionsDialog(HelpId help, QWidget* parent, DlgId id, int firstEdit, std::span<QString> texts);
 

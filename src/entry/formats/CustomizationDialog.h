@@ -7,8 +7,6 @@
 
 class RVAddressCustomizationDlg : public MNDialog
 {
-    Q_OBJECT
-
 public:
     /// Only OK changes the three values.
     RVAddressCustomizationDlg(QWidget* parent, int& formatId, EmailLabels& emailLabels, PhoneLabels& phoneLabels);

@@ -3,7 +3,7 @@
 // the buttons by itself.
 #pragma once
 
-#include "entry/links/PendingLinks.h"
+#include "entry/PendingLinks.h"
 #include "rvdb/EntryTypes.h"
 
 #include <QObject>
@@ -33,8 +33,6 @@ protected:
 
 class MNLinkCodeBase : public QObject
 {
-    Q_OBJECT
-
 public:
     explicit MNLinkCodeBase(LinkListHost& host);
 

@@ -6,8 +6,6 @@
 
 class MNLinkToDialog : public MNDialog, public LinkDialog
 {
-    Q_OBJECT
-
 public:
     /// Make it with `new` and show it with Create: it deletes itself once it has closed.
     MNLinkToDialog(QWidget* parent, EntryId source);

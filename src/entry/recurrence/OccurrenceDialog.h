@@ -6,8 +6,6 @@
 
 class CycDeleteDlg : public MNDialog
 {
-    Q_OBJECT
-
 public:
     enum class Mode { Delete, Modify };
 

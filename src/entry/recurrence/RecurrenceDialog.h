@@ -9,8 +9,6 @@ class MNDateEdit;
 
 class MNCyclicalInput : public MNMergeDialog
 {
-    Q_OBJECT
-
 public:
     /// OK stores the new rule in `rule`, and Cancel leaves it alone. Clear ends the dialog as Cancel does, but takes
     /// the pattern, the start and the end out of `rule`.

@@ -4,7 +4,6 @@
 #include "res/Ids.h"
 
 namespace Str {
-inline constexpr StrId TooManyAttachments{380};
 inline constexpr StrId AllFilesFilter{381};
 inline constexpr StrId LaunchOutOfMemory{382};
 inline constexpr StrId LaunchFileNotFound{383};
@@ -33,7 +32,6 @@ inline constexpr HelpId AttachmentCommand{944};
 } // namespace Help
 
 namespace Dlg {
-inline constexpr DlgId AttachmentsPage{1264};
 inline constexpr DlgId AttachmentCommand{1265};
 } // namespace Dlg
 

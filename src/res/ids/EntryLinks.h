@@ -5,16 +5,10 @@
 
 namespace Str {
 inline constexpr StrId BreakLinkQuestion{197};
-inline constexpr StrId ThisEntryEnding{33810};
 inline constexpr StrId FailedToLink{33811};
 } // namespace Str
 
 namespace Dlg {
-inline constexpr DlgId LinksPage{1255};
-inline constexpr DlgId SmallLinksPage{1256};
-inline constexpr DlgId PhoneCallsPage{1259};
-inline constexpr DlgId MeetingsPage{1260};
-inline constexpr DlgId TasksPage{1261};
 inline constexpr DlgId LinkEntries{3106};
 } // namespace Dlg
 
