@@ -55,7 +55,7 @@ public:
         const JobFont& font = mFonts.Get(Emphasis::Bold, kNamePercent);
         const QStringList lines = font.Wrap(name, mWidth);
         for (const QString& line : lines)
-            AddRow(0, line, font);
+            NewRow(font).AddText({}, line, font);
         if (aside.isEmpty())
             return;
 
@@ -66,14 +66,14 @@ public:
             return;
         }
         for (const QString& line : small.Wrap(aside, mWidth))
-            AddRow(0, line, small, Ink::Gray);
+            NewRow(small).AddText({}, line, small, Justification::Left, Ink::Gray);
     }
 
     void AddLine(const QString& text, const JobFont& font)
     {
         if (!text.isEmpty()) {
             for (const QString& line : font.Wrap(text, mWidth))
-                AddRow(0, line, font);
+                NewRow(font).AddText({}, line, font);
         }
     }
 
@@ -82,27 +82,24 @@ public:
     {
         const JobFont& small = mFonts.Get(Emphasis::None, kCaptionPercent);
         const int gutter = std::min(mFonts.Get().em * 4, mWidth / 3);
+        const int captionRight = gutter - mFonts.Get().em / 2;
         const size_t first = mRows.size();
         for (const QString& text : texts) {
-            if (!text.isEmpty()) {
-                for (const QString& line : font.Wrap(text, mWidth - gutter, maxLines))
-                    AddRow(gutter, line, font);
+            if (text.isEmpty())
+                continue;
+            for (const QString& line : font.Wrap(text, mWidth - gutter, maxLines)) {
+                ReportPage& row = NewRow(font);
+                if (mRows.size() == first + 1) {
+                    row.AddText({captionRight, font.ascent - small.ascent}, small.Elide(caption, captionRight), small,
+                                Justification::Right, Ink::Gray);
+                }
+                row.AddText({gutter, 0}, line, font);
             }
-        }
-        if (mRows.size() > first) {
-            mRows[first].content.AddText({gutter - font.em / 2, font.ascent - small.ascent},
-                                         small.Elide(caption, gutter - font.em / 2), small, Justification::Right,
-                                         Ink::Gray);
         }
     }
 
 private:
-    void AddRow(int left, const QString& text, const JobFont& font, Ink ink = Ink::Black)
-    {
-        BookRow& row = mRows.emplace_back();
-        row.height = font.lineHeight;
-        row.content.AddText({left, 0}, text, font, Justification::Left, ink);
-    }
+    ReportPage& NewRow(const JobFont& font) { return mRows.emplace_back(BookRow{{}, font.lineHeight}).content; }
 
     FontSet& mFonts;
     int mWidth;
@@ -170,34 +167,32 @@ BookRows SetPhoneEntry(const ReportItem& item, const LayoutOptions& options, Fon
         name = item.callText;
 
     BookRows rows;
-    const auto put = [&](size_t row, int left, const QString& text, const JobFont& font) {
+    const auto rowAt = [&](size_t row) -> ReportPage& {
         if (row == rows.size())
             rows.push_back({{}, body.lineHeight});
-        rows[row].content.AddText({left, 0}, text, font);
+        return rows[row].content;
     };
 
     size_t row = 0;
     const QStringList nameLines = bold.Wrap(name, nameWidth);
     for (const QString& line : nameLines)
-        put(row++, 0, line, bold);
+        rowAt(row++).AddText({}, line, bold);
     if (!otherName.isEmpty()) {
         for (const QString& line : italic.Wrap(otherName, nameWidth - body.em / 2))
-            put(row++, body.em / 2, line, italic);
+            rowAt(row++).AddText({body.em / 2, 0}, line, italic);
     }
 
     row = 0;
     for (const ItemField& phone : item.phones) {
-        const size_t first = row;
-        for (const QString& line : body.Wrap(phone.value, width - numbersLeft))
-            put(row++, numbersLeft, line, body);
         const QString caption = small.Elide(phone.label, captionWidth);
-        rows[first].content.AddText({captionRight, body.ascent - small.ascent}, caption, small, Justification::Right,
-                                    Ink::Gray);
+        rowAt(row).AddText({captionRight, body.ascent - small.ascent}, caption, small, Justification::Right, Ink::Gray);
 
         const int leaderStart = bold.Width(nameLines.first()) + body.em / 3;
         const int leaderEnd = captionRight - small.Width(caption) - body.em / 3;
-        if (first == 0 && leaderStart < leaderEnd)
-            rows[first].content.AddLeader({leaderEnd, body.ascent, leaderStart, body.ascent});
+        if (row == 0 && leaderStart < leaderEnd)
+            rowAt(row).AddLeader({leaderEnd, body.ascent, leaderStart, body.ascent});
+        for (const QString& line : body.Wrap(phone.value, width - numbersLeft))
+            rowAt(row++).AddText({numbersLeft, 0}, line, body);
     }
     return rows;
 }

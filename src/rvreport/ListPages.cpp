@@ -7,6 +7,8 @@ namespace {
 constexpr int kUnprintableEdge = 250;
 // A wider one would push the last of the usual columns off a full-size page.
 constexpr int kWidestBindingMargin = 500;
+// Pages for a pocket organizer are always punched.
+constexpr int kWidestOrganizerPage = 4000;
 
 } // namespace
 
@@ -14,6 +16,7 @@ ListPages::ListPages(Document& document, const ReportPageData& data)
     : mDocument(document), mMeasuringFont(&Font(FontIndex::Plain)), mPageFont(mMeasuringFont)
 {
     Imposition imposition = Imposition::Of(PageFormat(data.options->pageSize));
+    const bool isForOrganizer = imposition.page.width() < kWidestOrganizerPage;
     mSetup.paperSize = imposition.sheet;
     if (data.landscape) {
         imposition = imposition.Turned();
@@ -23,7 +26,7 @@ ListPages::ListPages(Document& document, const ReportPageData& data)
 
     mSetup.pitch = imposition.page;
     mSetup.margins = QMargins(1, 1, 1, 1) * kUnprintableEdge;
-    if (data.options->doubleSided || imposition.PagesPerSide() > 1)
+    if (data.options->doubleSided || isForOrganizer)
         mSetup.margins.setLeft(std::min(imposition.bindingMargin, kWidestBindingMargin));
 }
 

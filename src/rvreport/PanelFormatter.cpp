@@ -153,6 +153,7 @@ void PanelFormatter::SetCard(const ReportItem& item, const QRect& panel)
         const QStringList stacked = address + phones;
 
         const bool beside =
+            !address.isEmpty() &&
             Fits({left.width() + font.em + right.width(), std::max(left.height(), right.height())}, body);
         const bool fits = bold.Width(heading) <= box.width() && (beside || Fits(Extent(stacked, font), body));
         if (!fits && percent - kShrinkStep >= SmallestPercent())

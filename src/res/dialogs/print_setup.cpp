@@ -17,7 +17,7 @@ DialogTemplate PrintSetup()
         Job, "Output",
         Column{Form{{"&Copies:", Edit{Copies, Width::Chars(5), Limit{3}}}}, CheckBox{PrintToFile, "Print to &File"}}};
     return {Dlg::PrintSetup, "Print Setup",
-            Row{Column{printer, Row{orientation, job}}, OkCancelHelp{Button{PaperHandling, "Pape&r Handling..."}}}};
+            Row{Column{printer, Row{orientation, job}}, OkCancelHelp{Button{PaperTest, "Pape&r Handling..."}}}};
 }
 
 const DialogTable kDialogs{PrintSetup};

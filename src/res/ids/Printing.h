@@ -103,5 +103,5 @@ inline constexpr HelpId PrintSetup{935};
 } // namespace Help
 
 namespace print_setup {
-enum : int { Printer = 101, Paper, Source, Portrait, Landscape, Job, Copies, PrintToFile, PaperHandling = 418 };
+enum : int { Printer = 101, Paper, Source, Portrait, Landscape, Job, Copies, PrintToFile, PaperTest = 418 };
 } // namespace print_setup
