@@ -3,6 +3,7 @@
 #include "res/ids/Storage.h"
 #include "rvdb/Database.h"
 #include "rvdb/Listener.h"
+#include "rvdb/SearchCriteria.h"
 #include "rvdb/index/Catalog.h"
 #include "rvdb/schedule/AlarmKeeper.h"
 #include "rvdb/store/Schema.h"
@@ -205,6 +206,7 @@ void MNDatabase::Close()
     mLocks.reset();
     mOptions = {};
     ForgetRecords();
+    mLastSearch.reset(); // its categories and assignees are this database's
     mDataVersion.reset();
     mOthersCommitted = false;
     mUser.SetMembership(kNonMember, false);

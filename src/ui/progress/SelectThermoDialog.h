@@ -10,7 +10,8 @@ class MNSelectThermoDlg : public MNThermoDialogBase
     Q_OBJECT
 
 public:
-    /// Each selected entry is read into `entry`, with a lock, before the operation runs on it.
+    /// Each selected entry is read into `entry`, with a lock, before the operation runs on it. The operation runs
+    /// inside MNDatabase::Transact, and must not show a dialog of its own.
     MNSelectThermoDlg(MNEntry& entry, EntryOperation operation, QWidget* parent);
 
     /// Shows the dialog for two entries or more. Returns the number of failures; a cancel is none.
