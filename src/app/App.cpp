@@ -78,7 +78,6 @@ Status MNApp::InitInstance()
     if (const Status status = load(); Failed(status))
         return status;
     mDatabase->User().preferences.errorBell = true;
-    mTimer.Start();
     return Status::Ok;
 }
 
@@ -90,6 +89,7 @@ void MNApp::ShowStartScreen()
     else
         restoreViews();
     mSplash.reset();
+    mTimer.Start(); // only now, or a missed alarm would open over a start screen that is about to close
 }
 
 bool MNApp::CanClose()

@@ -26,7 +26,7 @@ public:
 
     /// Shows the main window, logs in and opens a database. A failure has been told to the user.
     Status InitInstance();
-    /// Opens the first views, and takes the splash window away.
+    /// Opens the first views, takes the splash window away and starts the timer.
     void ShowStartScreen();
     /// Closes everything but the main window itself, unless the user or something that is open objects.
     bool CanClose();

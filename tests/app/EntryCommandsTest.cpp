@@ -48,6 +48,21 @@ TEST_F(EntryCommandsTest, DeleteAsksFirstAndCountsTheEntriesInUse)
     EXPECT_EQ(View().calls.last(), "Refresh");
 }
 
+TEST_F(EntryCommandsTest, ALongDeleteSparesOnlyTheHeldEntryAndTellsTheViewsInBatches)
+{
+    Start();
+    std::vector<EntryRecord> records(3000, Database().NewRecord(EntryType::Address));
+    EXPECT_OK(Database().AddEntries(records));
+    app->Selection().AddEntries(Database().EntriesOfType(EntryType::Address), EntryType::Address);
+    MNEntry holder(Database());
+    EXPECT_OK(holder.Read(records[2500].id, ReadParts::All, LockMode::Exclusive));
+
+    script.ExpectMessage(Str::AreYouSure, Answer::Yes).ExpectDialog(Dlg::Progress).ExpectMessage("Unable to Delete 1 ");
+    Run(Cmd::DeleteEntry);
+    EXPECT_EQ(Database().EntriesOfType(EntryType::Address), MNEntrySet{holder.Id()});
+    EXPECT_LT(View().calls.count("DetermineRefreshStatus"), 50);
+}
+
 TEST_F(EntryCommandsTest, ANoteThatIsOnlyShownIsNoObstacleButOneThatCannotBeSavedIs)
 {
     Start();

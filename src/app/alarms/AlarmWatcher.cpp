@@ -5,6 +5,7 @@
 #include "rvdb/Database.h"
 #include "rvos/Clock.h"
 #include "rvos/Errors.h"
+#include "workspace/Workspace.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -78,6 +79,10 @@ Status AlarmWatcher::HandleDueAlarm(MNDatabase& database, RVAlarmFile& file, con
 AlarmAnswer AlarmWatcher::ShowAlarm(const MNDatabase& database, const AlarmRecord& record)
 {
     WakeScreenBlanker();
+    // The box would be minimized along with the window that owns it.
+    QWidget& frame = *Workspace::Current().Frame().MainWindow();
+    frame.setWindowState(frame.windowState() & ~Qt::WindowMinimized);
+
     MNAlarmDlg dialog(record, database.User().preferences);
     const QScopedValueRollback shown(mDialog, &dialog);
     dialog.Execute();

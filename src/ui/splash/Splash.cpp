@@ -29,14 +29,15 @@ constexpr int kBorder = 5;
 constexpr int kDialogLift = 10;
 constexpr QPoint kFrameInLogo{76, 23};
 
+// A click on it must not raise it over a dialog.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTransparentForInput;
+
 QPointer<MNSplash> gCurrent;
 
 } // namespace
 
 MNSplash::MNSplash(QWidget* owner)
-    : QWidget(owner, (owner ? Qt::Dialog : Qt::SplashScreen) | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      mPicture(Bmp::Logo),
-      mAnimates(Failed(mPicture.ReadFromDisk(kLogoFile)))
+    : QWidget(owner, kWindowFlags), mPicture(Bmp::Logo), mAnimates(Failed(mPicture.ReadFromDisk(kLogoFile)))
 {
     gCurrent = this;
     setWindowTitle(LoadString(Str::ProductName));
@@ -45,6 +46,13 @@ MNSplash::MNSplash(QWidget* owner)
     setFixedSize(ScaledToFont(kWindowSize));
     move(screen()->geometry().center() - rect().center());
     show();
+}
+
+MNSplash::~MNSplash()
+{
+    // The window manager would leave the keyboard with nobody.
+    hide();
+    parentWidget()->activateWindow();
 }
 
 MNSplash* MNSplash::Current()

@@ -14,7 +14,8 @@ class MNSplash : public QWidget
 
 public:
     /// Shows it and makes it the current one. It stays in front of `owner`, but dialogs open in front of it.
-    explicit MNSplash(QWidget* owner = nullptr);
+    explicit MNSplash(QWidget* owner);
+    ~MNSplash() override;
 
     /// Null when there is none.
     static MNSplash* Current();
