@@ -60,7 +60,7 @@ TEST_F(EntryCommandsTest, ALongDeleteSparesOnlyTheHeldEntryAndTellsTheViewsInBat
     script.ExpectMessage(Str::AreYouSure, Answer::Yes).ExpectDialog(Dlg::Progress).ExpectMessage("Unable to Delete 1 ");
     Run(Cmd::DeleteEntry);
     EXPECT_EQ(Database().EntriesOfType(EntryType::Address), MNEntrySet{holder.Id()});
-    EXPECT_LT(View().calls.count("DetermineRefreshStatus"), 50);
+    EXPECT_LT(View().calls.count("DetermineRefreshStatus"), std::ssize(records) / 2);
 }
 
 TEST_F(EntryCommandsTest, ANoteThatIsOnlyShownIsNoObstacleButOneThatCannotBeSavedIs)
