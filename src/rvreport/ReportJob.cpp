@@ -27,6 +27,8 @@ JobResult ReportJob::FormatBook(const FormatBlock& block)
 
 JobResult ReportJob::FormatPanels(const FormatBlock& block, const PageSetup& setup)
 {
+    // Which way an envelope feeds is the printer's business, and a continuous form cannot be turned at all.
+    mFeedsAsItIs = mData.type == ReportType::Envelopes || setup.continuous;
     PanelFormatter formatter(mDocument, mData, setup, mEmptyPanels);
     if (formatter.HasRoom())
         return Format(block, formatter);
@@ -71,8 +73,7 @@ JobResult ReportJob::PreviewOrPrint(QWidget* parent)
         if (mLeftPreview)
             return JobResult::BackToOptions;
     }
-    return Spooler(mBlock, mProgress)
-        .Print(mDocument, mData.options->printerCopies, mData.type == ReportType::Envelopes);
+    return Spooler(mBlock, mProgress).Print(mDocument, mData.options->printerCopies, mFeedsAsItIs);
 }
 
 bool AskForOutputFile(QWidget* parent, TitleBlock& title)

@@ -34,6 +34,7 @@ private:
     ProgressWindow mProgress;
     std::set<int> mEmptyPanels;
     std::optional<ListPages> mList;
+    bool mFeedsAsItIs = false;
     bool mLeftPreview = false;
 };
 

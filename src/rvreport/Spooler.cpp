@@ -44,15 +44,14 @@ bool Spooler::UsesPaper() const
     return !capabilities || !capabilities->writesFiles;
 }
 
-JobResult Spooler::Print(const Document& document, int copies, bool isEnvelope)
+JobResult Spooler::Print(const Document& document, int copies, bool feedsAsItIs)
 {
     // A file is read as it is, front and back in turn: like the output of an ideal two-sided printer.
     const bool usesPaper = UsesPaper();
     const PaperHandling handling = usesPaper ? mBlock.paperHandling : PaperHandling{.printsBothSides = true};
     const bool doubleSided = document.IsDoubleSided();
     const QSize sheet = document.SheetSize();
-    // Which way an envelope feeds is the printer's business; a continuous form cannot be turned at all.
-    const bool sideways = usesPaper && !isEnvelope && sheet.width() > sheet.height();
+    const bool sideways = usesPaper && !feedsAsItIs && sheet.width() > sheet.height();
 
     const int sideCount = document.SideCount() * std::clamp(copies, 1, kMostCopies);
     const std::vector<PassPlan> passes = PlanPasses(sideCount, doubleSided, handling);

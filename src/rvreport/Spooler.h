@@ -20,7 +20,8 @@ public:
     Spooler(const PrintJobBlock& block, ProgressWindow& progress);
 
     /// Prints in the order, and in as many passes, as the printer's paper handling calls for.
-    JobResult Print(const Document& document, int copies, bool isEnvelope);
+    /// A sheet that is wider than high is turned to feed upright, unless it `feedsAsItIs`.
+    JobResult Print(const Document& document, int copies, bool feedsAsItIs);
     /// Prints the sides just as they are given.
     JobResult PrintSides(QSize sheet, const std::vector<SidePainter>& sides, bool duplex = false);
 
