@@ -1,5 +1,6 @@
 #include "app/AppListener.h"
 
+#include "admin/database/PasswordDialogs.h"
 #include "app/App.h"
 #include "app/bars/StatusBar.h"
 #include "app/frame/AddressBookFrame.h"
@@ -29,6 +30,11 @@ void RVAPPListener::Broadcast_UpdateWhoCatBit(WhoCatKind kind, int item)
 void RVAPPListener::Broadcast_UpdateNextAlarm(un_date_time due)
 {
     mAlarms.SetNextAlarm(due);
+}
+
+bool RVAPPListener::Query_GetPassword(const QString& database, const VerifyPassword& verifier)
+{
+    return MNDbPasswordDialog(nullptr, database, verifier).Execute() == Ctl::Ok;
 }
 
 std::optional<un_date_time> RVAPPListener::Query_WorkingDate()

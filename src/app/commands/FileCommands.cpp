@@ -1,3 +1,5 @@
+#include "admin/database/DatabaseDialog.h"
+#include "admin/database/NoDatabaseDialog.h"
 #include "app/frame/Frame.h"
 #include "res/ids/Commands.h"
 #include "res/ids/Shell.h"
@@ -7,8 +9,50 @@
 
 void RVFrame::BindFileCommands()
 {
+    Bind(Cmd::NewDatabase, &RVFrame::CmNewDb);
+    Bind(Cmd::OpenDatabase, &RVFrame::CmOpenDb);
+    Bind(Cmd::RenameDatabase, &RVFrame::CmRenameDb);
+    Bind(Cmd::CopyDatabase, &RVFrame::CmCopyDb);
+    Bind(Cmd::DeleteDatabase, &RVFrame::CmDeleteDb);
     Bind(Cmd::RestoreDatabase, &RVFrame::CmRestoreDb);
     Bind(Cmd::Exit, &RVFrame::CloseMainWindow);
+}
+
+void RVFrame::CmNewDb()
+{
+    if (canModifyingCurrentDatabase(Str::CreatingNewDatabase) && DbOpnDlg::DbOpnDlgExec(DbOperation::New) == Ctl::Ok)
+        mViews.ReadViewSettings();
+}
+
+void RVFrame::CmOpenDb()
+{
+    if (canModifyingCurrentDatabase(Str::OpeningNewDatabase) && DbOpnDlg::DbOpnDlgExec(DbOperation::Open) == Ctl::Ok)
+        mViews.ReadViewSettings();
+}
+
+void RVFrame::CmRenameDb()
+{
+    if (!canModifyingCurrentDatabase(Str::RenamingOpenDatabase))
+        return;
+    DbOpnDlg::DbOpnDlgExec(DbOperation::Rename);
+    Refresh(true);
+}
+
+void RVFrame::CmCopyDb()
+{
+    if (canModifyingCurrentDatabase(Str::OpeningNewDatabase))
+        DbOpnDlg::DbOpnDlgExec(DbOperation::Copy);
+}
+
+void RVFrame::CmDeleteDb()
+{
+    if (!canModifyingCurrentDatabase(Str::DeletingOpenDatabase) || !CloseViewsOrSaySo())
+        return;
+    if (Failed(CurrentDatabase().DeleteDatabase()))
+        return;
+    Workspace::Current().Session().CloseDatabase();
+    if (NoDbDialog::ChooseDatabaseOrExit())
+        mViews.ReadViewSettings();
 }
 
 void RVFrame::CmRestoreDb()

@@ -71,6 +71,11 @@ private:
     void saveAtExit();
 
     void BindFileCommands();
+    void CmNewDb();
+    void CmOpenDb();
+    void CmRenameDb();
+    void CmCopyDb();
+    void CmDeleteDb();
     void CmRestoreDb();
     static bool MayImport();
 

@@ -1,4 +1,5 @@
 // Logging the user in, and opening, switching and closing databases.
+#include "admin/database/NoDatabaseDialog.h"
 #include "app/App.h"
 #include "app/bars/StatusBar.h"
 #include "app/frame/AddressBookFrame.h"
@@ -40,6 +41,8 @@ Status MNApp::load()
 
     if (OpenFirstDatabase() == Status::LoginAbandoned)
         return Status::LoginAbandoned;
+    if (!mDatabase->IsOpen())
+        NoDbDialog::NoDbDialogExec(NoDbDialog::Caption::NoneFound);
     return mDatabase->IsOpen() ? Status::Ok : Status::NoDatabase;
 }
 
