@@ -247,10 +247,12 @@ void BareInserts(benchmark::State& state)
         SQLite::Database& sql = database->GetStore().Sql(); // for the same settings
         state.ResumeTiming();
 
-        SQLite::Transaction transaction(sql);
-        for (const TableRows& table : tables)
-            table.InsertInto(sql);
-        transaction.commit();
+        database->GetStore().WithLargeCache([&] {
+            SQLite::Transaction transaction(sql);
+            for (const TableRows& table : tables)
+                table.InsertInto(sql);
+            transaction.commit();
+        });
     }
 }
 

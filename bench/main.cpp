@@ -60,7 +60,7 @@ private:
             return;
         const double seconds = SecondsOf(target.measured);
         const double ratio = seconds / SecondsOf(target.baseline);
-        std::printf("%-58s %9.3f ms %8.3f x  at most %g x", target.work.c_str(), seconds * kMsPerSecond, ratio,
+        std::printf("%-58s %9.3f ms %8.3g x  at most %g x", target.work.c_str(), seconds * kMsPerSecond, ratio,
                     target.atMost);
         if (target.orUnder.count() > 0)
             std::printf(", or under %g ms", target.orUnder.count() * kMsPerSecond);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kEntriesPerTransaction = 25'000;
+constexpr int kEntriesPerTransaction = 50'000;
 constexpr int kAddressesPerCall = 20;
 constexpr int kRareWordHits = 10;
 constexpr int kCommonWordEvery = 1000;

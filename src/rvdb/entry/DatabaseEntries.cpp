@@ -31,7 +31,7 @@ EntryRecord MNDatabase::NewRecord(EntryType type)
 Status MNDatabase::AddEntries(std::span<EntryRecord> records)
 {
     const un_date_time now = RvosGetNow();
-    const Status status = Change([&] {
+    const auto addAll = [&] {
         if (!CanAddEntries())
             return Status::NoRights;
         const RecurrenceCalendar calendar = Calendar();
@@ -47,8 +47,10 @@ Status MNDatabase::AddEntries(std::span<EntryRecord> records)
         }
         mCatalog->Log().NoteEverything();
         return Status::Ok;
-    });
+    };
 
+    Status status = Status::Ok;
+    mStore->WithLargeCache([&] { status = Change(addAll); });
     if (Failed(status))
         std::ranges::for_each(records, [](EntryRecord& record) { record.id = kNoEntry; });
     else

@@ -16,6 +16,9 @@ namespace {
 constexpr std::chrono::milliseconds kBusyPause{1};
 constexpr std::chrono::seconds kBusyTimeout{10};
 
+constexpr const char* kEverydayCache = "PRAGMA cache_size = -16384"; // in KiB
+constexpr const char* kLargeCache = "PRAGMA cache_size = -262144";
+
 // Other users wait while a write is open. Were they let in to read, one could lock and read an entry
 // that a batch has written and unlocked but not yet committed, and later overwrite the change.
 constexpr std::string_view kBeginWrite = "BEGIN EXCLUSIVE";
@@ -136,7 +139,8 @@ Status Store::Open(const QString& file, IfMissing ifMissing)
         mSql = std::make_unique<SQLite::Database>(QFile::encodeName(file).constData(),
                                                   SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | create);
         sqlite3_busy_handler(mSql->getHandle(), WaitForFile, &mIsPatient);
-        mSql->exec("PRAGMA synchronous = FULL; PRAGMA cache_size = -16384; PRAGMA trusted_schema = OFF");
+        mSql->exec("PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF");
+        mSql->exec(kEverydayCache);
         return Status::Ok;
     });
     if (Failed(status))
@@ -176,6 +180,17 @@ void Store::WithoutWaiting(const std::function<void()>& work)
 {
     const QScopedValueRollback patience(mIsPatient, false);
     work();
+}
+
+void Store::WithLargeCache(const std::function<void()>& work)
+{
+    const auto resize = [this](const char* pragma) {
+        if (IsOpen())
+            mSql->tryExec(pragma);
+    };
+    resize(kLargeCache);
+    work();
+    resize(kEverydayCache);
 }
 
 Status Store::Guard(const std::function<Status()>& work)

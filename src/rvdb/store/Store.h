@@ -91,6 +91,8 @@ public:
 
     /// A transaction waits some seconds for those of other users; one begun by `work` answers Locked at once.
     void WithoutWaiting(const std::function<void()>& work);
+    /// For a write that touches every index all over, and would otherwise write each page many times.
+    void WithLargeCache(const std::function<void()>& work);
 
     bool IsWriting() const { return mWriteDepth > 0; }
     /// Commits the open write, runs `work` outside any transaction, and resumes. In a nested
