@@ -10,14 +10,6 @@ namespace {
 
 constexpr int kLockTries = 3;
 
-// The first two shared assignee names stand for the supervisor and for the public.
-constexpr int kReservedNames = 2;
-
-bool IsReserved(WhoCatId item)
-{
-    return item.kind == WhoCatKind::SharedWhoName && item.number < kReservedNames;
-}
-
 bool IsSharedAssignee(WhoCatKind kind)
 {
     return SortOf(kind) == WhoCatSort::Assignee && !IsPersonal(kind);

@@ -46,6 +46,12 @@ constexpr WhoCatId WhoOfUser(UserNumber user)
     return {WhoCatKind::SharedWhoName, user};
 }
 
+/// The first two shared assignee names stand for the supervisor and for the public, and never change.
+constexpr bool IsReserved(WhoCatId item)
+{
+    return item.kind == WhoCatKind::SharedWhoName && item.number < 2;
+}
+
 struct AddItemResult
 {
     Status status = Status::Ok; ///< or ListFull, NoSharedListRights, Duplicate, BadArgument for a blank name
