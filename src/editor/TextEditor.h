@@ -90,6 +90,9 @@ public:
     void SetSel(int start, int end);
     void ReplaceSel(const QString& text);
 
+    /// What Find Text offers the next time it is opened.
+    void SetFindText(const QString& text) { mSearch.findText = text; }
+
     bool CanRunCommand(CmdId command) const override;
     void RunCommand(CmdId command) override;
 

@@ -18,7 +18,7 @@ class QMdiSubWindow;
 enum class WhoCatKind : std::uint8_t;
 
 /// The numbers are stored in the user's settings.
-enum class ViewType { AddressList = 4, GlobalList = 6, PhoneLog = 12 };
+enum class ViewType { Zoom = 0, AddressList = 4, GlobalList = 6, PhoneLog = 12 };
 
 /// The ways in which a search can be changed.
 enum class AccessType { Word, Category, Assignee, CallStatus, LastSearch, Clear, Reapply };

@@ -77,6 +77,7 @@ void MNSelectionMgr::NotifyChanged()
     Workspace& workspace = Workspace::Current();
     workspace.Menus().UpdateEntryOptions();
     workspace.StatusBar().UpdateSelectionCount(Count());
+    emit workspace.Events().SelectionChanged();
 }
 
 bool MNSelectionMgr::CacheUpdates(bool on)

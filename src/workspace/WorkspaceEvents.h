@@ -10,6 +10,8 @@ class WorkspaceEvents : public QObject
 signals:
     /// Every 500 ms, also while a dialog is up. Phone-call editors time their calls by it.
     void Tick();
+    /// The set of selected entries has changed.
+    void SelectionChanged();
     /// The open database is about to be closed: the entry ids that anyone still holds lose their meaning.
     void DatabaseClosing();
 };

@@ -7,6 +7,7 @@
 #include "res/ids/Shell.h"
 #include "rvdb/Entry.h"
 #include "rvos/Errors.h"
+#include "views/WorkHomeQuestionDialog.h"
 #include "workspace/SelectionMgr.h"
 #include "workspace/Workspace.h"
 
@@ -109,5 +110,12 @@ void RVFrame::CmCopyEntryToClipboard()
     MNEntry entry(CurrentDatabase());
     if (id == kNoEntry || !Check(entry.Read(id), LoadString(Str::ReadingEntry)))
         return;
+
+    AddressFields& address = entry.Record().address;
+    if (!address.work.IsEmpty() && !address.home.IsEmpty()) {
+        WhichAddress chosen = WhichAddress::Work;
+        if (MNWorkHomeQuestionDlg(chosen, this).Execute() == Ctl::Ok)
+            (chosen == WhichAddress::Work ? address.home : address.work) = {};
+    }
     QGuiApplication::clipboard()->setText(entry.GetClipboardText());
 }

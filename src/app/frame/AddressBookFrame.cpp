@@ -1,6 +1,14 @@
 #include "app/frame/AddressBookFrame.h"
 
 #include "res/ids/Commands.h"
+#include "views/lists/PeopleView.h"
+#include "views/lists/PhoneLogView.h"
+
+RVABFrame::RVABFrame(MNApp& app) : RVFrame(app)
+{
+    AddViewType(ViewType::AddressList, Cmd::ViewAddressList, [](QMdiArea& client) { return new MNPeopleView(client); });
+    AddViewType(ViewType::PhoneLog, Cmd::ViewPhoneLog, [](QMdiArea& client) { return new MNPhoneLogView(client); });
+}
 
 void RVABFrame::SetupWindow()
 {

@@ -8,7 +8,7 @@ class RVABFrame final : public RVFrame
     Q_OBJECT
 
 public:
-    explicit RVABFrame(MNApp& app) : RVFrame(app) {}
+    explicit RVABFrame(MNApp& app);
 
     void SetupWindow() override;
     /// Lets the command open views of that type, and the saved views include them.

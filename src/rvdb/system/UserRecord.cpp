@@ -26,14 +26,14 @@ constexpr std::array<std::pair<const char*, bool MNSysUserInfo::*>, 6> kSwitches
     {"DialAreaCode", &MNSysUserInfo::dialAreaCode},
 }};
 
-ScreenFont ReadFont(SettingsRecord record)
+ScreenFont ReadFont(SettingsRecord record, const ScreenFont& factory = {})
 {
     const auto face = record.ReadItem();
     const auto points = record.ReadItemInt();
     const auto bold = record.ReadItemInt();
     const auto italic = record.ReadItemInt();
     if (!face || !points || *points <= 0)
-        return {};
+        return factory;
     return {*face, *points, bold.value_or(0) != 0, italic.value_or(0) != 0};
 }
 
@@ -94,7 +94,7 @@ void MNUserRecord::Load(const MNInitFile& file)
         preferences.*field = std::clamp(file.ReadInt(key).value_or(factory.*field), 0, kMaxMinutes);
     for (const auto& [key, field] : kSwitches)
         preferences.*field = file.ReadBool(key).value_or(factory.*field);
-    viewsFont = ReadFont(file.OpenKey("ViewsFont"));
+    viewsFont = ReadFont(file.OpenKey("ViewsFont"), kFactoryViewsFont);
     textFont = ReadFont(file.OpenKey("TextFont"));
     startupMode = static_cast<StartupMode>(
         std::clamp(file.ReadInt("Startup").value_or(0), 0, static_cast<int>(StartupMode::ViewsAtExit)));

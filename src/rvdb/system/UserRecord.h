@@ -36,6 +36,9 @@ struct ScreenFont
     friend bool operator==(const ScreenFont&, const ScreenFont&) = default;
 };
 
+/// Bold, which in a list shows only in the first line of each row.
+inline const ScreenFont kFactoryViewsFont{.face = {}, .bold = true};
+
 enum class StartupMode { StartupScreen, SavedViews, ViewsAtExit };
 
 class MNUserRecord final : public MNUserBase
@@ -67,7 +70,7 @@ public:
     const QString& AreaCode() const { return mAreaCode; }
 
     MNSysUserInfo preferences;
-    ScreenFont viewsFont;
+    ScreenFont viewsFont = kFactoryViewsFont;
     ScreenFont textFont;
     StartupMode startupMode = StartupMode::StartupScreen;
     bool includeSearch = false; ///< saved views keep their searches

@@ -91,12 +91,24 @@ void MNRibbon::Attach(MNSmartButton& button, CmdId command)
     mButtons.emplace(command, &button);
 
     const QAction& action = Workspace::Current().Menus().Action(command);
-    const auto follow = [this, &action, command] {
-        EnableButton(command, action.isEnabled());
-        SetButtonState(command, action.isChecked());
-    };
-    connect(&action, &QAction::changed, &button, follow);
-    follow();
+    connect(&action, &QAction::changed, &button, [this, command] { Follow(command); });
+    Follow(command);
+}
+
+void MNRibbon::Follow(CmdId command)
+{
+    if (!mFollowsCommands)
+        return;
+    const QAction& action = Workspace::Current().Menus().Action(command);
+    EnableButton(command, action.isEnabled());
+    SetButtonState(command, action.isChecked());
+}
+
+void MNRibbon::FollowCommands(bool follow)
+{
+    mFollowsCommands = follow;
+    for (const auto& [command, button] : mButtons)
+        Follow(command);
 }
 
 MNSmartButton* MNRibbon::Button(CmdId command) const

@@ -31,6 +31,8 @@ public:
     void SetButtonState(CmdId command, bool latched);
     void EnableButton(CmdId command, bool enable);
     void ShowRibbon(bool show) { setVisible(show); }
+    /// While this is off the buttons stay as they are, whatever becomes of their commands.
+    void FollowCommands(bool follow);
 
     QSize sizeHint() const override;
 
@@ -77,9 +79,11 @@ private:
     MNRibbonGroup MakeGroup(int index);
     int GroupWidth(const MNRibbonGroup& group) const;
     int TotalWidth() const;
+    void Follow(CmdId command);
     void LayOut();
     void PlaceGroup(MNRibbonGroup& group, int x);
 
     std::vector<MNRibbonGroup> mGroups;
     std::multimap<CmdId, MNSmartButton*> mButtons;
+    bool mFollowsCommands = true;
 };

@@ -1,0 +1,19 @@
+#include "views/WorkHomeQuestionDialog.h"
+
+#include "res/ids/Views.h"
+
+MNWorkHomeQuestionDlg::MNWorkHomeQuestionDlg(WhichAddress& answer, QWidget* parent)
+    : MNDialog(Help::CopyAddress, parent, Dlg::CopyAddress), mAnswer(answer)
+{
+}
+
+void MNWorkHomeQuestionDlg::SetupWindow()
+{
+    SetChecked(copy_address::Work);
+}
+
+bool MNWorkHomeQuestionDlg::CanClose()
+{
+    mAnswer = IsChecked(copy_address::Home) ? WhichAddress::Home : WhichAddress::Work;
+    return true;
+}

@@ -1,0 +1,105 @@
+#include "views/rows/OutputPeople.h"
+
+#include "rvdb/Database.h"
+#include "rvdb/format/NameFormat.h"
+#include "views/rows/OutputEntry.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+constexpr int kFewestLinesForAddress = 3;
+constexpr int kAddressIndent = 2;      // characters
+constexpr int kExpandedNameWidth = 40; // characters
+constexpr int kFlagGap = 2;
+
+QString formatAddressBuf(const AddressFields& address, const RowStyle& style, int lines)
+{
+    const AddressHeading heading = style.byName ? AddressHeading::Person : AddressHeading::Company;
+    return RvdbFormatAddress(address, heading, style.showAddresses && lines >= kFewestLinesForAddress).join(u'\n');
+}
+
+QString PhoneLines(const MNEntry& entry)
+{
+    QStringList lines;
+    for (int row = 0; row < kPhoneRows; ++row)
+        lines += entry.Database().FormatPhoneListText(entry.Record().address.phones[row], row);
+    lines.removeAll(QString());
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+void MNOutputPeople::Paint(RowCanvas& canvas) const
+{
+    const MNEntryLoc& row = canvas.Row();
+    std::vector<MNFieldLoc> others;
+    for (auto each = row.fields.begin(); each != row.fields.end(); ++each) {
+        MNFieldLoc field = *each;
+        if (field.id == ColumnId::Name || field.id == ColumnId::Phone)
+            field.rect.setBottom(row.rect.bottom() - kRowInset);
+
+        if (field.id == ColumnId::Name) {
+            paintNameAddress(canvas, field, Flags::Shown);
+        } else if (field.id == ColumnId::Phone) {
+            // A long number may run on into the white space that follows every column.
+            field.rect.setRight(std::max(field.rect.right(), std::next(each)->rect.right() - canvas.CharWidth()));
+            paintPhoneNumbers(canvas, field);
+        } else if (field.id != ColumnId::Text) {
+            others.push_back(field);
+        } else if (!row.FindField(ColumnId::Name)) {
+            paintExpandedText(canvas, field);
+        }
+    }
+    PaintFields(canvas, others);
+}
+
+void MNOutputPeople::paintNameAddress(RowCanvas& canvas, const MNFieldLoc& field, Flags flags)
+{
+    const RowStyle& style = canvas.Style();
+    const int lines = field.rect.height() / canvas.LineHeight();
+    const QString name = canvas.Text([&style](const MNEntry& entry) {
+        const AddressFields& address = entry.Record().address;
+        if (!entry.CanView())
+            return tweakTextForPainting(entry);
+        return style.byName || address.company.isEmpty() ? RvdbFormatDisplayName(address) : address.company;
+    });
+    const QString address =
+        canvas.Text([&](const MNEntry& entry) { return formatAddressBuf(entry.Record().address, style, lines); });
+
+    if (flags == Flags::Hidden || !canvas.Row().entry.mayView) {
+        canvas.DrawLines(field, {name}, TextFont(canvas));
+    } else {
+        const int shown = RecordFlags(canvas);
+        MNFieldLoc heading = field;
+        heading.rect.adjust(0, 0, -std::popcount(static_cast<unsigned>(shown)) * 2 * canvas.CharWidth(), 0);
+        const int width = canvas.DrawLine(heading, name, style.body);
+        paintBitmapFlags(canvas, field.rect.adjusted(width + kFlagGap, 0, 0, 0), shown);
+    }
+
+    MNFieldLoc block = field;
+    block.rect.adjust(kAddressIndent * canvas.CharWidth(), canvas.LineHeight(), 0, 0);
+    canvas.DrawLines(block, address.split(u'\n'), style.plain);
+}
+
+void MNOutputPeople::paintPhoneNumbers(RowCanvas& canvas, const MNFieldLoc& field)
+{
+    canvas.DrawLines(field, canvas.Text(PhoneLines).split(u'\n'), canvas.Style().plain);
+}
+
+void MNOutputPeople::paintExpandedText(RowCanvas& canvas, const MNFieldLoc& field)
+{
+    MNFieldLoc name = field;
+    name.rect.setWidth(std::min(field.rect.width(), kExpandedNameWidth * canvas.CharWidth()));
+    paintNameAddress(canvas, name, Flags::Hidden);
+
+    MNFieldLoc phones = field;
+    phones.rect.adjust(name.rect.width() + kColumnGap, 0, 0, 0);
+    paintPhoneNumbers(canvas, phones);
+}
+
+QString MNOutputPeople::SpecialText(const MNEntry& entry) const
+{
+    return entry.CanView() ? FirstLineOf(RvdbPrepareSpecialText(entry.Record())) : tweakTextForPainting(entry);
+}

@@ -1,0 +1,53 @@
+#include "views/rows/OutputPhoneLog.h"
+
+#include "res/Strings.h"
+#include "res/ids/Views.h"
+#include "rvdb/Database.h"
+#include "views/rows/OutputEntry.h"
+
+namespace {
+
+constexpr std::int64_t kTenthsPerMinute = 10;
+
+QString BeginTimeText(const MNEntry& entry)
+{
+    return entry.Database().FormatTime(entry.Record().date.Minutes());
+}
+
+QString LengthText(const MNEntry& entry)
+{
+    return RvdbFormatDuration(entry.Record().call.minutes * kTenthsPerMinute);
+}
+
+QString DirectionText(const MNEntry& entry)
+{
+    return LoadString(entry.Record().call.incoming ? Str::IncomingWord : Str::OutgoingWord);
+}
+
+QString CallStatusText(const MNEntry& entry)
+{
+    return entry.Database().CallStatus().GetLabel(entry.Record().call.status);
+}
+
+} // namespace
+
+MNOutputPhoneLog::EndPosition MNOutputPhoneLog::PaintBeginTime(RowCanvas& canvas, const MNFieldLoc& field) const
+{
+    const QString time = canvas.Text(BeginTimeText);
+    return time.isEmpty() ? std::nullopt : DrawField(canvas, field, time);
+}
+
+void MNOutputPhoneLog::PaintElapsedTime(RowCanvas& canvas, const MNFieldLoc& field) const
+{
+    DrawField(canvas, field, canvas.Text(LengthText));
+}
+
+void MNOutputPhoneLog::PaintIncoming(RowCanvas& canvas, const MNFieldLoc& field) const
+{
+    DrawField(canvas, field, canvas.Text(DirectionText));
+}
+
+void MNOutputPhoneLog::PaintStatus(RowCanvas& canvas, const MNFieldLoc& field) const
+{
+    DrawField(canvas, field, canvas.Text(CallStatusText));
+}

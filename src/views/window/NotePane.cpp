@@ -1,0 +1,212 @@
+#include "views/window/NotePane.h"
+
+#include "editor/TextEditor.h"
+#include "res/Strings.h"
+#include "res/ids/Pictures.h"
+#include "res/ids/Views.h"
+#include "rvdb/Database.h"
+#include "ui/buttons/SmartButton.h"
+#include "ui/drawing/Colors.h"
+#include "ui/drawing/Gdi.h"
+#include "workspace/Workspace.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kLockTries = 3;
+constexpr int kCaptionIndent = 10;
+constexpr int kSmallestButton = 22; // that still holds its picture
+constexpr int kSavePlace = 5;       // button widths from the right edge
+constexpr int kDiscardPlace = 4;
+
+} // namespace
+
+NotePane::NotePane(QWidget* parent)
+    : QWidget(parent),
+      mEditor(new MNTextEditor(this)),
+      mSaveButton(NewButton(list_view::SaveNote, Bmp::SaveNote, Str::BalloonSaveNote)),
+      mDiscardButton(NewButton(list_view::DiscardNote, Bmp::DiscardNote, Str::BalloonDiscardNote))
+{
+    setCursor(Qt::SizeVerCursor);
+    mEditor->installEventFilter(this);
+    connect(mEditor, &MNTextEditor::CommitRequested, this, &NotePane::SaveRequested);
+    connect(mEditor, &MNTextEditor::EscapePressed, this, &NotePane::DiscardRequested);
+    connect(mSaveButton, &MNSmartButton::clicked, this, &NotePane::SaveRequested);
+    connect(mDiscardButton, &MNSmartButton::clicked, this, &NotePane::DiscardRequested);
+    hide();
+}
+
+MNSmartButton* NotePane::NewButton(int id, BmpId picture, StrId balloon)
+{
+    auto* button = new MNSmartButton(this, picture, balloon);
+    button->setObjectName(QString::number(id));
+    button->setAccessibleName(LoadString(balloon));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::ArrowCursor);
+    button->hide();
+    connect(this, &NotePane::EditingChanged, button, &QWidget::setVisible);
+    return button;
+}
+
+void NotePane::LoadNote(EntryId id)
+{
+    if (IsEditing())
+        return;
+    const bool isSameEntry = std::exchange(mShown, id) == id;
+    mEntry.emplace(CurrentDatabase());
+    if (id == kNoEntry || Failed(mEntry->Read(id)))
+        mEntry.reset();
+    ShowText(isSameEntry);
+}
+
+void NotePane::Clear()
+{
+    if (IsEditing())
+        return;
+    mShown = kNoEntry;
+    mEntry.reset();
+    mEditor->DeactivateEditor();
+}
+
+void NotePane::ShowText(bool keepCaret)
+{
+    EntryNotes notes = mEntry ? mEntry->Record().notes : EntryNotes();
+    if (mEntry && !mEntry->CanView())
+        notes.text = LoadString(Str::RowNoViewingRights);
+    mEditor->ResetEditor({.text = notes.text,
+                          .tabWidth = notes.tabWidth,
+                          .wrapWidth = notes.wrapWidth,
+                          .readOnly = !IsEditing(),
+                          .caret = keepCaret ? mEditor->GetCaretPos() : EditorCaretPos{},
+                          .font = CurrentDatabase().User().textFont});
+}
+
+// False when the user has been told that somebody else has the entry.
+bool NotePane::BeginEditing()
+{
+    if (IsEditing() || !mEntry || !mEntry->CanModify())
+        return true;
+    const Status status = mEntry->Read(mShown, ReadParts::All, LockMode::Exclusive, kLockTries);
+    if (status == Status::Ok && mEntry->CanModify()) {
+        ShowText(true);
+        emit EditingChanged(true);
+        return true;
+    }
+    mEntry->Unlock();
+    if (status == Status::Locked)
+        RVErrorRecord::ShowMessage(Str::EntryInUseReadOnly, Box::Information);
+    LoadNote(mShown);
+    return status != Status::Locked;
+}
+
+Status NotePane::Save(Ask ask)
+{
+    // The views are refreshed while a question or a message is up, and that must not answer for the user.
+    if (mIsSaving)
+        return Status::Cancelled;
+    if (!IsEditing())
+        return Status::Ok;
+    const QScopedValueRollback saving(mIsSaving, true);
+
+    const auto question = ask == Ask::Yes ? std::optional(MessageButtons::YesNoCancel) : std::nullopt;
+    const EditorTextData data = mEditor->GetTextData(question);
+    if (data.answer != Answer::Yes)
+        return data.answer == Answer::Cancel ? Status::Cancelled : Status::Ok;
+
+    EntryNotes& notes = mEntry->Record().notes;
+    notes.text = data.text;
+    notes.tabWidth = data.tabWidth;
+    notes.wrapWidth = data.wrapWidth;
+    if (!Check(mEntry->Write(MNEntry::AfterWrite::KeepLock)))
+        return Status::Reported;
+    mEditor->MarkSaved();
+    return Status::Ok;
+}
+
+Status NotePane::EndEditing(Ask ask)
+{
+    if (!IsEditing())
+        return Status::Ok;
+    if (const Status status = Save(ask); Failed(status))
+        return status;
+    mEntry->Unlock();
+    LoadNote(mShown);
+    emit EditingChanged(false);
+    return Status::Ok;
+}
+
+bool NotePane::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return false;
+    const bool mayGoOn = BeginEditing();
+    emit TextClicked();
+    return !mayGoOn;
+}
+
+void NotePane::SetCaptionStyle(const QFont& font, const QColor& colour)
+{
+    mCaptionFont = font;
+    mCaptionColour = colour;
+    PlaceControls();
+}
+
+int NotePane::CaptionHeight() const
+{
+    return std::max(QFontMetrics(mCaptionFont).height() + 2, kSmallestButton);
+}
+
+void NotePane::PlaceControls()
+{
+    const int caption = CaptionHeight();
+    mEditor->setGeometry(0, caption, width(), std::max(height() - caption, 0));
+    mSaveButton->setGeometry(width() - kSavePlace * caption, 0, caption, caption);
+    mDiscardButton->setGeometry(width() - kDiscardPlace * caption, 0, caption, caption);
+}
+
+void NotePane::resizeEvent(QResizeEvent*)
+{
+    PlaceControls();
+}
+
+void NotePane::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect caption(0, 0, width(), CaptionHeight());
+    painter.fillRect(caption, RVGdi::CreatePastelBrush(mCaptionColour));
+    RVGdi::FrameRect(painter, caption, Color::Black);
+    painter.setFont(mCaptionFont);
+    painter.setPen(Color::Black);
+    painter.drawText(caption.adjusted(kCaptionIndent, 0, 0, 0), Qt::AlignVCenter, LoadString(Str::HeadingText));
+}
+
+int NotePane::SplitterAt(QPoint point) const
+{
+    return mapToParent(point).y() - CaptionHeight() / 2;
+}
+
+void NotePane::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || event->pos().y() >= CaptionHeight())
+        return;
+    mIsDragging = true;
+    emit SplitterMoved(y());
+}
+
+void NotePane::mouseMoveEvent(QMouseEvent* event)
+{
+    if (mIsDragging)
+        emit SplitterMoved(SplitterAt(event->pos()));
+}
+
+void NotePane::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && std::exchange(mIsDragging, false))
+        emit SplitterDropped(SplitterAt(event->pos()));
+}

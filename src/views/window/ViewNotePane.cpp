@@ -1,0 +1,153 @@
+// How the view works with its note pane: showing it, the splitter, and when editing ends.
+#include "editor/TextEditor.h"
+#include "res/ids/Commands.h"
+#include "views/pane/ViewPane.h"
+#include "views/window/BookPage.h"
+#include "views/window/ViewWindow.h"
+#include "workspace/Workspace.h"
+
+#include <QRubberBand>
+
+#include <algorithm>
+
+namespace {
+
+// The room above the splitter is the heading, so many lines of the list, and so many pixels.
+constexpr int kFirstLines = 3;
+constexpr int kFewestLines = 2;
+constexpr int kFewestLinesDragged = 1;
+constexpr int kSparePixels = 9;
+
+// Below it there is room for at least so many headings and pixels.
+constexpr int kHeadingsBelow = 3;
+constexpr int kPixelsBelow = 8;
+
+} // namespace
+
+void MNViewWindow::ConnectNotePane()
+{
+    connect(mNotePane, &NotePane::TextClicked, this, [this] { SetNoteFocus(true); });
+    connect(mNotePane, &NotePane::SaveRequested, this, &MNViewWindow::CmSave);
+    connect(mNotePane, &NotePane::DiscardRequested, this, [this] { LeaveNote(NotePane::Ask::Yes); });
+    connect(mNotePane, &NotePane::EditingChanged, this, [this](bool editing) {
+        for (const MNPaneLoc& place : mPanes)
+            place.pane->EnableScrollBars(!editing);
+    });
+
+    mSplitterOutline->hide();
+    connect(mNotePane, &NotePane::SplitterMoved, this, [this](int top) {
+        mSplitterOutline->setGeometry(mNotePane->x(), LimitSplitter(top, kFewestLinesDragged), mNotePane->width(),
+                                      mNotePane->CaptionHeight());
+        mSplitterOutline->raise();
+        mSplitterOutline->show();
+    });
+    connect(mNotePane, &NotePane::SplitterDropped, this, [this](int top) {
+        mSplitterOutline->hide();
+        mSplitter = LimitSplitter(top, kFewestLinesDragged);
+        setPosition();
+    });
+    connect(mPage, &BookPage::Resized, this, [this] {
+        if (mSplitter)
+            mSplitter = LimitSplitter(*mSplitter, kFewestLines);
+    });
+}
+
+int MNViewWindow::SplitterBelow(int lines) const
+{
+    return mStyle.headingMetrics.lineHeight + lines * mStyle.bodyMetrics.lineHeight + kSparePixels;
+}
+
+int MNViewWindow::LimitSplitter(int top, int linesAbove) const
+{
+    const int below = RibbonHeight() + kHeadingsBelow * mStyle.headingMetrics.lineHeight + kPixelsBelow;
+    return std::max(std::min(top, mPage->height() - below), SplitterBelow(linesAbove));
+}
+
+QRect MNViewWindow::getZoomRect() const
+{
+    QRect area = ListArea();
+    area.setTop(mSplitter.value_or(LimitSplitter(SplitterBelow(kFirstLines), kFewestLines)));
+    return area;
+}
+
+void MNViewWindow::LoadNote()
+{
+    if (IsNoteShown())
+        mNotePane->LoadNote(mActivePane->FocusEntry().id);
+}
+
+void MNViewWindow::CmToggleNote()
+{
+    if (!LeaveNote())
+        return;
+    const bool show = !IsNoteShown();
+    if (!show)
+        mNotePane->Clear();
+    mNotePane->setVisible(show);
+
+    if (const RowEntry focus = mActivePane->FocusEntry(); focus.id != kNoEntry)
+        mActivePane->PositionAt(focus.key);
+    setPosition();
+    SetNoteFocus(false);
+    Workspace::Current().Menus().CheckMenuItem(Cmd::GrowShrinkText, show);
+}
+
+void MNViewWindow::SetNoteFocus(bool inNote)
+{
+    setFocusProxy(inNote ? static_cast<QWidget*>(&mNotePane->Editor()) : mActivePane);
+    if (inNote || mNotePane->Editor().hasFocus())
+        setFocus();
+}
+
+void MNViewWindow::CmSave()
+{
+    if (mNotePane->Save() == Status::Ok)
+        Workspace::Current().Frame().Refresh();
+}
+
+// False when the note goes on being edited.
+bool MNViewWindow::LeaveNote(NotePane::Ask ask)
+{
+    const bool wasEditing = mNotePane->IsEditing();
+    if (Failed(mNotePane->EndEditing(ask))) {
+        SetNoteFocus(true);
+        return false;
+    }
+    SetNoteFocus(false);
+    if (wasEditing) {
+        RepaintPanes();
+        Workspace::Current().Frame().Refresh();
+    }
+    return true;
+}
+
+SavedNote MNViewWindow::SaveEditorText(MNEntry* entry)
+{
+    if (!mNotePane->IsEditing())
+        return {};
+    const EntryId id = mNotePane->ShownEntry();
+    if (!LeaveNote())
+        return {Status::Reported};
+    return {entry ? entry->Read(id) : Status::Ok, id};
+}
+
+void MNViewWindow::WatchPresses(QWidget& widget)
+{
+    mWatched.append(&widget);
+    mWatched.append(widget.findChildren<QWidget*>());
+    for (QObject* each : std::as_const(mWatched))
+        each->installEventFilter(this);
+}
+
+bool MNViewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool isPress = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
+    if (!isPress || !mWatched.contains(watched))
+        return QMdiSubWindow::eventFilter(watched, event);
+
+    if (auto* pane = qobject_cast<MNViewPane*>(watched); pane && pane != mActivePane) {
+        mActivePane = pane;
+        EvRedrawEntries();
+    }
+    return !LeaveNote();
+}

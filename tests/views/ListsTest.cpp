@@ -1,0 +1,208 @@
+#include "ViewTest.h"
+#include "rvdb/AccessMgr.h"
+#include "rvdb/system/InitFile.h"
+#include "ui/buttons/SmartButton.h"
+#include "ui/tabs/ViewTabs.h"
+
+#include <QComboBox>
+
+namespace {
+
+using testing::IsEmpty;
+
+class Lists : public ViewTest
+{
+protected:
+    static int TabOf(char letter) { return letter - 'A' + 1; }
+    MNViewTabsControl& Tabs() const { return ControlOf<MNViewTabsControl>(*view, list_view::Tabs); }
+    void ClickTab(int tab) { QTest::mouseClick(&Tabs(), Qt::LeftButton, {}, Tabs().TabRect(tab).center()); }
+    bool HasColumn(ColumnId id) const { return Pane().Rows().front().FindField(id) != nullptr; }
+
+    void SearchFor(const QString& word)
+    {
+        view->AccessMgr().Criteria().keyPhrase.ParsePhrase(word, MNKeyPhrase::Match::WholeWords);
+        view->ReapplySearch();
+        view->RestartPanes();
+    }
+
+    EntryId AddCallOn(int day, bool incoming)
+    {
+        return book.AddCall("Ada", [=](EntryRecord& record) {
+            record.date = {2027, 3, day, 600};
+            record.call.incoming = incoming;
+        });
+    }
+};
+
+TEST_F(Lists, TabsGoToTheirLetterAndFollowTheTopRow)
+{
+    AddNumbered(40);
+    book.AddAddress("3M");
+    book.AddAddress("Éclair", {}, [](EntryRecord& record) { record.address.company = "Zinc"; });
+    book.AddAddress("Young", {}, [](EntryRecord& record) { record.address.company = "Elm"; });
+    book.AddAddress("Ωmega");
+    Open();
+    EXPECT_EQ(Tabs().GetCurTab(), 0);
+
+    ClickTab(TabOf('N'));
+    EXPECT_EQ(Top(), NameOf(0));
+    ClickTab(TabOf('N'));
+    const QString paged = NameOf(Pane().FullRows() - 1);
+    EXPECT_EQ(Top(), paged);
+    ClickTab(TabOf('Q'));
+    EXPECT_EQ(Top(), paged);
+    EXPECT_EQ(Tabs().GetCurTab(), TabOf('N'));
+    Pane().GoToEnd();
+    EXPECT_EQ(Tabs().GetCurTab(), 0);
+    ClickTab(0);
+    EXPECT_EQ(Top(), "3M");
+
+    ClickTab(TabOf('E'));
+    EXPECT_EQ(Top(), "Éclair");
+    view->ChangeSort(Cmd::SortByOrganization);
+    EXPECT_EQ(Top(), "Elm");
+
+    view->ChangeSort(Cmd::SortByDateDue);
+    ClickTab(TabOf('N'));
+    EXPECT_EQ(Pane().TopPosition(), 0);
+    EXPECT_EQ(Tabs().GetCurTab(), 0);
+    EXPECT_EQ(view->windowTitle(), "Address List - by Follow Up Date");
+    EXPECT_EQ(workspace.Action(Cmd::Find).text(), "&Find Date...\tCtrl+F");
+}
+
+TEST_F(Lists, FindNameGoesToTheFirstNameThatIsNotLess)
+{
+    book.AddAddress("Adams");
+    book.AddAddress({}, {}, [](EntryRecord& record) { record.address.company = "International Paper"; });
+    book.AddAddress("International Bakers");
+    Open();
+    for (const auto& [typed, top] : {std::pair{"international p", "International Paper"}, {"zz", ""}, {"a", "Adams"}}) {
+        script.ExpectDialog<QDialog>([typed = typed](QDialog& dialog) {
+            dialog.findChild<QComboBox*>()->setEditText(typed);
+            dialog.accept();
+        });
+        view->Find();
+        EXPECT_EQ(Top(), top);
+    }
+}
+
+TEST_F(Lists, ThePhoneLogRunsBackwardsAndFiltersByDirection)
+{
+    for (int day = 1; day <= 28; ++day)
+        AddCallOn(day, day % 2 == 0);
+    Open<MNPhoneLogView>();
+    EXPECT_EQ(view->windowTitle(), "Phone Log - All Calls");
+    EXPECT_EQ(Top(), "Mar 28, 2027");
+    EXPECT_TRUE(HasColumn(ColumnId::Incoming));
+    view->SelectAll();
+    EXPECT_EQ(Selection().CountOf(EntryType::PhoneCall), 28);
+
+    view->ChangeSort(Cmd::OutgoingCalls);
+    EXPECT_EQ(view->windowTitle(), "Phone Log - Outgoing Calls");
+    EXPECT_FALSE(HasColumn(ColumnId::Incoming));
+    EXPECT_EQ(Selection().Count(), 0);
+    view->GotoDate({2027, 3, 20});
+    EXPECT_EQ(Top(), "Mar 19, 2027");
+    view->Refresh(true);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Top(), "Mar 21, 2027");
+    ClickRow(2, Qt::ShiftModifier);
+    EXPECT_EQ(Selection().Count(), 3);
+
+    EXPECT_EQ(view->ScanEntries(ScanDirection::Back), un_date_time(2027, 3, 19, 600));
+    view->GotoDate({2027, 3, 28});
+    EXPECT_FALSE(view->ScanEntries(ScanDirection::Forward).HasDate());
+}
+
+TEST_F(Lists, AnEntryThatNoLongerMeetsTheSearchLeaves)
+{
+    const EntryId id = book.AddAddress("Adams", "Ada");
+    book.AddAddress("Brown", "Bob");
+    book.AddAddress("Quill", "Ada");
+    Open();
+    SearchFor("ada");
+    EXPECT_EQ(Heading(1), "Quill, Ada");
+
+    book.Modify(id, [](EntryRecord& record) { record.address.first = "Eve"; });
+    workspace.Refresh();
+    EXPECT_EQ(Top(), "Quill, Ada");
+}
+
+TEST_F(Lists, OnlyAnotherViewEndsTheCurrentOnesTurn)
+{
+    AddNumbered(3);
+    MNViewWindow& first = Open();
+    ClickRow(0);
+    QWidget dialog;
+    Activate(dialog);
+    EXPECT_EQ(workspace.CurrentView(), &first);
+    Activate(client);
+    EXPECT_EQ(Selection().Count(), 1);
+
+    MNViewWindow& second = Open();
+    EXPECT_EQ(second.pos(), QPoint(12, 12));
+    EXPECT_EQ(workspace.CurrentView(), &second);
+    EXPECT_EQ(Selection().Count(), 0);
+    second.ChangeSort(Cmd::SortByZipCode);
+    EXPECT_TRUE(ControlOf<MNSmartButton>(first, ToInt(Cmd::SortByName)).IsLatched());
+
+    second.close();
+    Settle();
+    EXPECT_EQ(workspace.CurrentView(), &first);
+    EXPECT_TRUE(workspace.Action(Cmd::SortByName).isChecked());
+    first.showMinimized();
+    EXPECT_EQ(workspace.CurrentView(), nullptr);
+    EXPECT_THAT(workspace.viewMenuItems, IsEmpty());
+    first.showNormal();
+    EXPECT_EQ(workspace.CurrentView(), &first);
+}
+
+TEST_F(Lists, SavedSettingsBecomeThoseOfNewViews)
+{
+    book.AddAddress("Adams");
+    book.AddAddress("Quill");
+    Open();
+    view->ChangeSort(Cmd::SortByZipCode);
+    view->SendCommandToPanes(Cmd::LessEntries);
+    view->ToggleDisplayFlag();
+    view->setGeometry(30, 40, 500, 300);
+    SearchFor("quill");
+    EXPECT_OK(view->WriteToIni("Address List", true));
+
+    Open();
+    EXPECT_EQ(view->windowTitle(), "Address List - by Zip Code");
+    EXPECT_EQ(view->geometry(), QRect(30, 40, 500, 300));
+    EXPECT_EQ(Pane().LinesPerEntry(), 4);
+    EXPECT_TRUE(HasColumn(ColumnId::OnList));
+    EXPECT_EQ(Top(), "Quill");
+
+    view->showMaximized();
+    EXPECT_OK(view->WriteToIni("Address List", false));
+    view->showNormal();
+    EXPECT_THAT(MNUserInitFile(book->User()).Sections().filter("Search"), IsEmpty());
+    Open();
+    EXPECT_TRUE(view->isMaximized());
+    EXPECT_EQ(Top(), "Adams");
+}
+
+TEST_F(Lists, OddSettingsDoNoHarm)
+{
+    {
+        MNUserInitFile settings(book->User());
+        settings.CreateSection("Address List");
+        settings.WriteInt("LinesPerEntry", -3);
+        settings.WriteInt("Sort", 4);
+        settings.WriteInt("X", 200);
+        settings.WriteString("Search", "gone");
+        settings.CreateSection("Phone Log");
+        settings.WriteInt("Sort", 7);
+        settings.WriteString("Title", "Calls");
+    }
+    EXPECT_EQ(Open().GetPaneIndex(), IndexId::FollowUp);
+    EXPECT_EQ(Pane().LinesPerEntry(), 3);
+    EXPECT_EQ(view->x(), 4);
+    EXPECT_EQ(Open<MNPhoneLogView>().Direction(), CallDirection::Both);
+    EXPECT_EQ(view->windowTitle(), "Calls");
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+#include "ViewTest.h"
+#include "editor/TextEditor.h"
+#include "res/ids/Editor.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace {
+
+class NotePaneTest : public ViewTest
+{
+protected:
+    NotePaneTest() : ViewTest(TestDatabase::Networked) {}
+
+    void SetUp() override
+    {
+        adams = book.AddAddress("Adams", {}, [](EntryRecord& record) { record.notes.text = "first"; });
+        quill = book.AddAddress("Quill", {}, [](EntryRecord& record) { record.notes.text = "second"; });
+        Open();
+        view->CmToggleNote();
+        DragSplitterTo(300);
+    }
+
+    void DragSplitterTo(int y)
+    {
+        NotePane& notes = view->Notes();
+        QTest::mousePress(&notes, Qt::LeftButton, {}, {50, 5});
+        QTest::mouseRelease(&notes, Qt::LeftButton, {}, {50, y - notes.y()});
+    }
+
+    MNTextEditor& Editor() const { return view->Notes().Editor(); }
+    void ClickText() { QTest::mouseClick(&Editor(), Qt::LeftButton, {}, {300, 8}); }
+    void Append(const QString& text)
+    {
+        ClickText();
+        TypeText(text);
+    }
+    QString Stored() { return book.Read(adams).notes.text; }
+    bool IsLocked() const { return book->GetLockMode(adams) == LockMode::Exclusive; }
+
+    EntryId adams = kNoEntry;
+    EntryId quill = kNoEntry;
+};
+
+/// No file can grow while one exists.
+class FullDisk
+{
+public:
+    FullDisk() : mHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &mLimit);
+        const rlimit none{0, mLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &mLimit);
+        std::signal(SIGXFSZ, mHandler);
+    }
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+private:
+    void (*mHandler)(int);
+    rlimit mLimit{};
+};
+
+TEST_F(NotePaneTest, FollowsTheFocusReadOnly)
+{
+    EXPECT_EQ(Editor().Text(), "first");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Editor().Text(), "second");
+    Press(Qt::Key_Down);
+    ClickText();
+    EXPECT_EQ(Editor().Text(), "");
+    EXPECT_TRUE(Editor().IsReadOnly());
+    EXPECT_OK(view->SaveEditorText(nullptr).status);
+
+    DragSplitterTo(-100);
+    EXPECT_GT(Pane().height(), Pane().Style().bodyMetrics.lineHeight);
+    DragSplitterTo(2000);
+    EXPECT_GT(Editor().height(), 0);
+}
+
+TEST_F(NotePaneTest, SaveKeepsEditingAndDiscardAsks)
+{
+    Append(" one");
+    Click(*view, list_view::SaveNote);
+    EXPECT_EQ(Stored(), "first one");
+    EXPECT_TRUE(IsLocked());
+
+    TypeText(" two");
+    script.ExpectMessage(Str::SaveModifications, Answer::Cancel);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Editor().Text(), "first one two");
+    script.ExpectMessage(Str::SaveModifications, Answer::No);
+    Click(*view, list_view::DiscardNote);
+    EXPECT_EQ(Editor().Text(), "first one");
+    EXPECT_FALSE(IsLocked());
+    EXPECT_TRUE(Pane().hasFocus());
+
+    Append(" three");
+    script.ExpectMessage(Str::SaveModifications, Answer::Yes);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Stored(), "first one three");
+}
+
+TEST_F(NotePaneTest, EveryOtherWayOutSaves)
+{
+    const std::vector<std::function<void()>> waysOut{
+        [&] { ClickRow(1); },
+        [&] { view->ChangeSort(Cmd::SortByOrganization); },
+        [&] { static_cast<MNPeopleView*>(view)->GotoName("Q"); },
+        [&] { EXPECT_EQ(view->SaveEditorText(nullptr).id, adams); },
+        [&] { view->CmToggleNote(); },
+        [&] { view->close(); },
+    };
+    QString expected = "first";
+    for (const auto& leave : waysOut) {
+        if (!view->IsNoteShown())
+            view->CmToggleNote();
+        view->RestartPanes();
+        Append("x");
+        leave();
+        EXPECT_EQ(Stored(), expected += 'x');
+        EXPECT_FALSE(IsLocked());
+    }
+}
+
+TEST_F(NotePaneTest, ARefreshDoesNotInterruptEditing)
+{
+    Append(" one");
+    book.AddAddress("Aaron");
+    workspace.Refresh();
+    TypeText(" two");
+    EXPECT_EQ(Editor().Text(), "first one two");
+    EXPECT_EQ(Focus(), "Adams");
+}
+
+TEST_F(NotePaneTest, ATextThatCannotBeStoredIsKept)
+{
+    Append(" precious");
+    {
+        const FullDisk full;
+        for (int attempt = 0; attempt < 4; ++attempt)
+            script.ExpectMessage(QString());
+        ClickRow(1);
+        view->CmToggleNote();
+        EXPECT_NE(view->SaveEditorText(nullptr).status, Status::Ok);
+        EXPECT_FALSE(view->close());
+    }
+    EXPECT_EQ(Focus(), "Adams");
+    EXPECT_EQ(Editor().Text(), "first precious");
+    EXPECT_TRUE(view->close());
+    EXPECT_EQ(Stored(), "first precious");
+}
+
+TEST_F(NotePaneTest, AnEntryThatIsHeldOrGoneStaysReadOnly)
+{
+    MNEntry holder(book.Database());
+    EXPECT_OK(holder.Read(adams, ReadParts::All, LockMode::Exclusive));
+    script.ExpectMessage(Str::EntryInUseReadOnly);
+    ClickText();
+    EXPECT_TRUE(Editor().IsReadOnly());
+    EXPECT_OK(view->SaveEditorText(nullptr).status);
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(IsLocked()) << "the lock is not the pane's to give back";
+
+    EXPECT_OK(holder.Delete());
+    ClickText();
+    EXPECT_TRUE(Editor().IsReadOnly());
+    EXPECT_EQ(Editor().Text(), "");
+}
+
+TEST_F(NotePaneTest, RespectsTheRightsOfOthersEntries)
+{
+    const auto bob = book.Login("Bob");
+    MNEntry entry(*bob);
+    entry.InitNew(EntryType::Address);
+    entry.Record().address.last = "Aaron";
+    entry.Record().notes.text = "Bob's";
+    entry.Record().rights = {.view = {Audience::Everyone, {}}, .modify = {}};
+    EXPECT_OK(entry.Write());
+    view->RestartPanes();
+    ClickText();
+    EXPECT_EQ(Editor().Text(), "Bob's");
+    EXPECT_TRUE(Editor().IsReadOnly());
+
+    entry.Record().rights = {};
+    EXPECT_OK(entry.Write());
+    ClickRow(1);
+    ClickRow(0);
+    EXPECT_EQ(Editor().Text(), "No Viewing Rights.");
+}
+
+} // namespace

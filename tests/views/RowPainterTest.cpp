@@ -1,0 +1,109 @@
+#include "ViewTest.h"
+#include "rvos/Clock.h"
+#include "views/lists/BrowseView.h"
+#include "views/lists/GlobalView.h"
+#include "views/rows/OutputEntry.h"
+#include "views/rows/OutputEntryBase.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using RowPainter = ViewTest;
+
+TEST_F(RowPainter, ACallsTextIsItsPartyItsNumberAndTheFirstLineOfItsNotes)
+{
+    const struct
+    {
+        const char *party, *number, *notes, *shown;
+    } cases[] = {
+        {"Ada", "2125551234", "one\ntwo", "Ada, (212) 555-1234: one"},
+        {"Ada", "", "a\tb\x7f!", "Ada: a b!"},
+        {"", "2125551234", "", "(212) 555-1234: "},
+        {"", "", "only notes", "only notes"},
+    };
+    for (const auto& each : cases) {
+        MNEntry entry(book.Database());
+        entry.InitNew(EntryType::PhoneCall);
+        entry.Record().call.party = each.party;
+        entry.Record().call.phone.number = each.number;
+        entry.Record().notes.text = each.notes;
+        EXPECT_EQ(MNOutputEntryBase::tweakTextForPainting(entry), each.shown);
+    }
+}
+
+TEST_F(RowPainter, FlagsTellOfTheDate)
+{
+    EntryRecord record;
+    EXPECT_EQ(RowFlagsOf(record), 0);
+    record.date = record.alarm = {2027, 3, 1, 600};
+    EXPECT_EQ(RowFlagsOf(record), RowFlag::Dated | RowFlag::Alarm);
+    record.type = EntryType::Task;
+    record.finished = true;
+    record.advanceNotice.count = 1;
+    EXPECT_EQ(RowFlagsOf(record), RowFlag::Alarm | RowFlag::AdvanceNotice);
+}
+
+TEST_F(RowPainter, AnAddressIsHeadedAsItIsSortedAndShortRowsLeaveOutTheStreet)
+{
+    ManualClock clock({2027, 3, 1, 600});
+    book.AddAddress("Quill", "Ada", [](EntryRecord& record) {
+        record.address.company = "Ravelin";
+        record.address.work.lines[0] = "1 Main St";
+        record.address.phones[2].number = "2125551234";
+    });
+    Open();
+    EXPECT_THAT(Pane().RowTexts(0), ElementsAre("Quill, Ada", "Ravelin\n1 Main St", "Home: (212) 555-1234"));
+
+    clock.Set({2027, 3, 4, 599});
+    view->ChangeSort(Cmd::SortByOrganization);
+    view->SendCommandToPanes(Cmd::MoreEntries);
+    view->ToggleDisplayFlag();
+    EXPECT_THAT(Pane().RowTexts(0),
+                ElementsAre("Ravelin", "Ada Quill", "Home: (212) 555-1234", "Mar 1, 2027", "2 days"));
+}
+
+TEST_F(RowPainter, LongAndForeignTextsStayInTheirColumns)
+{
+    const auto phoneColumn = [this] {
+        const MNEntryLoc& row = Pane().Rows().front();
+        return Pane().grab(row.rect.adjusted(row.FindField(ColumnId::Phone)->rect.left(), 0, 0, 0)).toImage();
+    };
+    const EntryId id = book.AddAddress("A");
+    Open();
+    const QImage empty = phoneColumn();
+
+    for (const QChar letter : {u'W', u'語', u'ש'}) {
+        book.Modify(id, [letter](EntryRecord& record) {
+            record.address.last = record.address.first = record.address.company = QString(60, letter);
+            record.date = {2027, 3, 1};
+        });
+        workspace.Refresh();
+        EXPECT_EQ(phoneColumn(), empty);
+    }
+}
+
+TEST_F(RowPainter, TheGlobalListShowsEveryTypeAndTheZoomViewOneDay)
+{
+    ManualClock clock({2027, 3, 1, 600});
+    book.AddAddress("Quill", "Ada");
+    clock.Set({2027, 3, 2, 600});
+    book.AddCall("Bob", [](EntryRecord& record) { record.notes.text = QString("word ").repeated(30).trimmed(); });
+    clock.Set({2027, 3, 3, 600});
+    book.AddCall("Cleo");
+
+    MNGlobalView& global = Open<MNGlobalView>();
+    EXPECT_THAT(Pane().RowTexts(0), ElementsAre("Phone Call", "Mar 3, 2027", "Cleo: "));
+    EXPECT_THAT(Pane().RowTexts(2), Contains("Quill, Ada"));
+
+    Show(*new MNBrowseView(global, {2027, 3, 2}));
+    EXPECT_EQ(view->windowTitle(), "Mar 2, 2027");
+    EXPECT_EQ(workspace.CurrentView(), &global);
+    EXPECT_FALSE(Pane().Rows()[1].HasEntry());
+    const QStringList texts = Pane().RowTexts(0);
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_EQ(texts[0], "10:00 am");
+    EXPECT_EQ(texts[2] + ' ' + texts[3], "Bob: " + QString("word ").repeated(30).trimmed());
+}
+
+} // namespace
