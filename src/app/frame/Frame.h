@@ -90,6 +90,7 @@ private:
     void BindSearchCommands();
     void CmClearSearch(ListView& view);
     void CmCustomSearch(ListView& view);
+    void CmCategorySetup();
     void ShowSearchResult(ListView& view);
 
     void BindToolsCommands();

@@ -61,12 +61,21 @@ void AlignLabelOfTallField(const QGridLayout& form, int row)
 }
 
 /// Qt takes the size hint of a widget that ignores its own as zero, and may then lay its neighbours over it.
+/// Nor does it count such a widget as one that wants the spare width.
 class ControlItem : public QWidgetItem
 {
 public:
-    using QWidgetItem::QWidgetItem;
+    ControlItem(QWidget* widget, const Node& node) : QWidgetItem(widget), mGrows(node.Has(Grows)) {}
 
     QSize sizeHint() const override { return QWidgetItem::sizeHint().expandedTo(minimumSize()); }
+
+    Qt::Orientations expandingDirections() const override
+    {
+        return QWidgetItem::expandingDirections() | (mGrows && !isEmpty() ? Qt::Horizontal : Qt::Orientations());
+    }
+
+private:
+    bool mGrows;
 };
 
 /// A node once it is made: a widget or a layout.
@@ -116,7 +125,7 @@ private:
             else if (child.shape == Shape::Gap)
                 box->addSpacing(kGap);
             else if (const Built built = Make(child, parent); built.widget)
-                box->addItem(new ControlItem(built.widget));
+                box->addItem(new ControlItem(built.widget, child));
             else
                 box->addLayout(built.layout);
         }
@@ -150,7 +159,7 @@ private:
             grid.addItem(new QSpacerItem(kGap, kGap, policy, QSizePolicy::Minimum), row, column, 1, cell.span);
         } else if (const Built built = Make(cell, parent); built.widget) {
             const bool isFixed = built.widget->maximumWidth() != QWIDGETSIZE_MAX;
-            grid.addItem(new ControlItem(built.widget), row, column, 1, cell.span,
+            grid.addItem(new ControlItem(built.widget, cell), row, column, 1, cell.span,
                          isFixed ? Qt::AlignLeft : Qt::Alignment());
         } else {
             grid.addLayout(built.layout, row, column, 1, cell.span, built.layout->alignment());

@@ -110,13 +110,13 @@ Node PersonFields()
 {
     using namespace custom_search;
     return Form{{"&Last", Field(Last, 39)},
-                {"&First", Row{Field(First, 29, 16), Stretch{}, Text{"Initial"}, Field(Initial, 2, 2)}},
+                {"&First", Row{Field(First, 29, 12).With(Grows), Text{"Initial"}, Field(Initial, 2, 2)}},
                 {"&Mr/Ms", Field(Salutation, 19)},
                 {"&Title", Field(Title, 39)},
                 {"Comp&any", Field(Company, 59)},
                 {"Nic&kname", Field(Nickname, 19)},
                 {"&E-Mail", Field(EMail, 99)},
-                {"&Phone Number", Row{Field(Phone, 19, 15), Stretch{}, Text{"E&xt"}, Field(Extension, 9, 5)}},
+                {"&Phone Number", Row{Field(Phone, 19, 12).With(Grows), Text{"E&xt"}, Field(Extension, 9, 5)}},
                 {"Follow-&up", DateField{FollowUp, Calendar}}};
 }
 

@@ -14,8 +14,8 @@ constexpr Height kListHeight = Height::Lines(12);
 Column ItemLists(const char* showSelection)
 {
     using namespace whocat;
-    return {Row{Column{Label{PersonalLabel, "&Personal"}, WhoCatList{PersonalList, kListHeight}},
-                Column{Label{SharedLabel, "&Shared"}, WhoCatList{SharedList, kListHeight}}},
+    return {Row{Column{Label{PersonalLabel, "&Personal"}, WhoCatList{PersonalList, kListHeight, Grows}},
+                Column{Label{SharedLabel, "&Shared"}, WhoCatList{SharedList, kListHeight, Grows}}},
             Label{Description, Sunken, Width::Chars(52)},
             Row{Button{All, "&All"}, Button{None, "&None"}, Stretch{},
                 Button{ShowSelection, showSelection, Width::Chars(16)}}};

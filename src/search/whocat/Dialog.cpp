@@ -21,7 +21,7 @@ WhocatDialog::WhocatDialog(HelpId helpContext, QWidget* parent, DlgId templateId
       mFocusedList(&Personal())
 {
     Check(WhoCat().LoadLists());
-    mDefaultSearch = WhoCat().GetDefaultSearch(Sort());
+    mBasisAtStart = CurrentBasis();
     mContents.kinds &= KindsOf(Sort());
     if (!WhoCat().HasSharedLists())
         mContents.kinds &= WhoCatKinds::Personal;
@@ -38,10 +38,16 @@ WhocatDialog::WhocatDialog(HelpId helpContext, QWidget* parent, DlgId templateId
 
 WhocatDialog::~WhocatDialog()
 {
-    if (WhoCat().GetDefaultSearch(Sort()) == mDefaultSearch)
+    if (CurrentBasis() == mBasisAtStart)
         return;
     for (ListView* view : Workspace::Current().Views().OpenViews())
         ResetViewSearch(*view);
+}
+
+WhocatDialog::SearchBasis WhocatDialog::CurrentBasis() const
+{
+    const auto groups = [this](bool personal) { return WhoCat().Items(MakeWhoCatKind(Sort(), personal, true)); };
+    return {WhoCat().GetDefaultSearch(Sort()), groups(true), groups(false)};
 }
 
 void WhocatDialog::SetupList(MNWhoCatListBox& list, int labelId, unsigned kinds)
@@ -61,10 +67,8 @@ void WhocatDialog::SetupList(MNWhoCatListBox& list, int labelId, unsigned kinds)
 
 void WhocatDialog::SetupWindow()
 {
-    if (Shared().isHidden()) {
-        SetControlText(PersonalLabel, {});
+    if (Shared().isHidden())
         ShowControl(PersonalLabel, false);
-    }
     Fill();
     FocusList(Personal().isHidden() ? Shared() : Personal());
 }

@@ -16,7 +16,7 @@ class WhocatDialog : public MNDialog
     Q_OBJECT
 
 public:
-    /// If the user's default search has changed meanwhile, every open view searches again.
+    /// If the user's default search or a group has changed meanwhile, every open view searches again.
     ~WhocatDialog() override;
 
 protected:
@@ -60,6 +60,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// What the outcome of a search depends on besides its criteria and the entries.
+    struct SearchBasis
+    {
+        WhoCatSet defaultSearch;
+        std::vector<WhoCatItem> personalGroups;
+        std::vector<WhoCatItem> sharedGroups;
+
+        bool operator==(const SearchBasis&) const = default;
+    };
+
+    SearchBasis CurrentBasis() const;
     void SetupList(MNWhoCatListBox& list, int labelId, unsigned kinds);
     void OnNotify(MNWhoCatListBox& list, int row);
     void EvCharToItem(QChar character);
@@ -74,5 +85,5 @@ private:
     std::array<MNWhoCatListBox*, 2> mLists;
     MNWhoCatListBox* mFocusedList;
     MNListBoxSpeller mSpeller;
-    WhoCatSet mDefaultSearch; ///< when the dialog opened
+    SearchBasis mBasisAtStart;
 };
