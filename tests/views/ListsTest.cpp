@@ -1,6 +1,7 @@
 #include "ViewTest.h"
 #include "rvdb/AccessMgr.h"
 #include "rvdb/system/InitFile.h"
+#include "rvos/Clock.h"
 #include "ui/buttons/SmartButton.h"
 #include "ui/tabs/ViewTabs.h"
 
@@ -126,6 +127,23 @@ TEST_F(Lists, AnEntryThatNoLongerMeetsTheSearchLeaves)
     book.Modify(id, [](EntryRecord& record) { record.address.first = "Eve"; });
     workspace.Refresh();
     EXPECT_EQ(Top(), "Quill, Ada");
+}
+
+TEST_F(Lists, ADroppedOccurrenceLeavesItsSeries)
+{
+    const ManualClock clock({2027, 3, 1, 0});
+    const EntryId id = book.AddCall("Ada", [](EntryRecord& record) {
+        record.date = record.alarm = {2027, 3, 1, 600};
+        record.recurrence.pattern = RecurrencePattern::Daily;
+        record.recurrence.start = {2027, 3, 1};
+    });
+    Open<MNPhoneLogView>();
+    MNEntry copy(book.Database());
+    EXPECT_OK(view->SetupDroppedEntry(copy, {.id = id, .date = Pane().TopEntry().date, .dropDate = {2027, 4, 9}}));
+
+    EXPECT_EQ(copy.Record().date, un_date_time(2027, 4, 9, 600));
+    EXPECT_FALSE(copy.Record().IsStored() || copy.Record().IsRecurring() || copy.Record().HasAlarm());
+    EXPECT_EQ(book.Read(id).date, un_date_time(2027, 3, 2, 600));
 }
 
 TEST_F(Lists, OnlyAnotherViewEndsTheCurrentOnesTurn)

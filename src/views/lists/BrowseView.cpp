@@ -23,6 +23,17 @@ Column Stacked(ColumnId id, int place)
     return {.id = id, .offset = kEdge + place, .zeroWidth = true};
 }
 
+void KeepMoveAndClose(QMenu& systemMenu)
+{
+    constexpr int kMoveItem = 1;
+    const QList<QAction*> items = systemMenu.actions();
+    for (QAction* item : items) {
+        if (item != items[kMoveItem] && item != items.last())
+            systemMenu.removeAction(item);
+    }
+    items.last()->setText(LoadString(Str::ZoomViewClose));
+}
+
 } // namespace
 
 MNBrowseView::MNBrowseView(MNViewWindow& owner, un_date_time day)
@@ -31,7 +42,7 @@ MNBrowseView::MNBrowseView(MNViewWindow& owner, un_date_time day)
     mDate = day;
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowStaysOnTopHint);
-    systemMenu()->actions().constLast()->setText(LoadString(Str::ZoomViewClose));
+    KeepMoveAndClose(*systemMenu());
     setFixedSize(kSize);
     Page().SetBinding(std::nullopt);
     connect(&owner, &QObject::destroyed, this, &QObject::deleteLater);

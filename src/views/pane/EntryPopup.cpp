@@ -6,6 +6,9 @@
 #include "workspace/SelectionMgr.h"
 #include "workspace/Workspace.h"
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 bool Suits(CmdId command, const MNSelectionMgr& selection)

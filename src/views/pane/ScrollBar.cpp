@@ -7,7 +7,6 @@
 #include "views/pane/ViewPane.h"
 #include "workspace/Workspace.h"
 
-#include <QLabel>
 #include <QWheelEvent>
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 // while that is dragged, and is enabled only while there is something to scroll.
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
 
-class QLabel;
 class MNViewPane;
 
 class MNScrollBar : public QScrollBar

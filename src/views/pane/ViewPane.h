@@ -63,7 +63,6 @@ public:
     void PageBackward() { ScrollLines(-PageStep()); }
     void GoToEnd() { ScrollTo(mCount - 1); }
     void EnableScrollBars(bool enable);
-    bool IsNearStart() const { return mTop <= 1; }
 
     const std::vector<MNEntryLoc>& Rows() const { return mCell.entries; }
     int FullRows() const;

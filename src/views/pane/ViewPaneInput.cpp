@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -32,8 +33,7 @@ EntryDrag DragOf(const RowEntry& entry, QPoint screenPoint)
             .type = entry.type,
             .date = entry.date,
             .isFinished = entry.isFinished,
-            .isOccurrence = entry.isRecurring,
-            .cursor = {}};
+            .isOccurrence = entry.isRecurring};
 }
 
 // An entry that the user may not modify can only be linked.

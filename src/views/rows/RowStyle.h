@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+#include <algorithm>
+
 struct ScreenFont;
 
 struct RowStyle

@@ -6,9 +6,11 @@
 #include "views/window/ViewWindow.h"
 #include "workspace/Workspace.h"
 
+#include <QEvent>
 #include <QRubberBand>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The view's panes, their layout and refresh, and its life as a child window.
 #include "views/window/ViewWindow.h"
 
-#include "editor/TextEditor.h"
 #include "platform/CursorScope.h"
 #include "res/Strings.h"
 #include "res/ids/Commands.h"
@@ -9,6 +8,7 @@
 #include "res/ids/Views.h"
 #include "rvdb/Database.h"
 #include "rvos/Clock.h"
+#include "rvos/Errors.h"
 #include "search/AccessMgr.h"
 #include "ui/drawing/Colors.h"
 #include "ui/drawing/PaletteManager.h"
@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -291,11 +292,10 @@ DropAnswer MNViewWindow::IsDragDestination(EntryDrag& drag)
 Status MNViewWindow::SetupDroppedEntry(MNEntry& entry, const EntryDrag& drag)
 {
     Status status = entry.Read(drag.id, ReadParts::All, LockMode::Exclusive);
-    const un_date_time occurrence = entry.GetOccurrenceDate();
     if (status == Status::Ok)
-        status = entry.ExcludeOccurrence(occurrence);
+        status = entry.ExcludeOccurrence(drag.date);
     if (status == Status::Ok)
-        status = entry.DetachOccurrence(occurrence.WithDateOf(drag.date));
+        status = entry.DetachOccurrence(drag.dropDate);
     if (status == Status::Ok) {
         entry.Record().alarm = {};
         entry.Record().other.until = {};
