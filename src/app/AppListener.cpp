@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/bars/StatusBar.h"
 #include "app/frame/AddressBookFrame.h"
+#include "entry/recurrence/OccurrenceDialog.h"
 #include "platform/WinIni.h"
 #include "rvdb/Database.h"
 
@@ -35,6 +36,11 @@ void RVAPPListener::Broadcast_UpdateNextAlarm(un_date_time due)
 bool RVAPPListener::Query_GetPassword(const QString& database, const VerifyPassword& verifier)
 {
     return MNDbPasswordDialog(nullptr, database, verifier).Execute() == Ctl::Ok;
+}
+
+std::optional<OccurrenceChoice> RVAPPListener::Query_DeleteHowManyOcc(const MNEntry& entry, un_date_time occurrence)
+{
+    return CycDeleteDlg(entry, occurrence, CycDeleteDlg::Mode::Delete, nullptr).Ask();
 }
 
 std::optional<un_date_time> RVAPPListener::Query_WorkingDate()

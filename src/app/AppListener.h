@@ -17,6 +17,7 @@ public:
     void Broadcast_UpdateNextAlarm(un_date_time due) override;
 
     bool Query_GetPassword(const QString& database, const VerifyPassword& verifier) override;
+    std::optional<OccurrenceChoice> Query_DeleteHowManyOcc(const MNEntry& entry, un_date_time occurrence) override;
     std::optional<un_date_time> Query_WorkingDate() override;
     std::optional<QString> Query_GetSalvageEntryFileName() override;
     QString Query_CountryString() override;

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTimeoutMs = 3000;
@@ -37,4 +39,16 @@ QString FindExecutable(const QString& fileName)
     const QMimeType type = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
     const QString application = type.isDefault() ? QString() : DefaultApplication(type);
     return application.isEmpty() ? QString() : ProgramOf(application);
+}
+
+bool HasAssociation(const QString& path)
+{
+    if (QStandardPaths::findExecutable("xdg-mime").isEmpty())
+        return true;
+    const QMimeDatabase types;
+    const QMimeType own = types.mimeTypeForFile(path);
+    return std::ranges::any_of(QStringList{own.name()} + own.allAncestors(), [&types](const QString& name) {
+        const QMimeType type = types.mimeTypeForName(name);
+        return !type.isDefault() && !DefaultApplication(type).isEmpty();
+    });
 }

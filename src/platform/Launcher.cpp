@@ -1,5 +1,7 @@
 #include "platform/Launcher.h"
 
+#include "platform/Associations.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -25,5 +27,8 @@ Status OpenDocument(const QString& path)
         return Status::NotFound;
     if (Launcher* launcher = Launcher::Installed())
         return launcher->OpenDocument(file.absoluteFilePath());
+    // The opener runs on by itself, so that its failure would go unnoticed.
+    if (!HasAssociation(file.absoluteFilePath()))
+        return Status::FileError;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? Status::Ok : Status::FileError;
 }

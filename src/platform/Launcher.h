@@ -9,7 +9,7 @@
 /// `program` is a path, or a name to look for in PATH. Status::NotFound when there is no such program.
 Status LaunchProgram(const QString& program, const QStringList& arguments, const QString& workingFolder = {});
 
-/// Hands a file to the desktop's opener. Status::NotFound when there is no such file.
+/// Hands a file to the desktop's opener. Status::NotFound when there is no such file, FileError when nothing opens it.
 Status OpenDocument(const QString& path);
 
 /// Takes the place of the desktop while it exists.

@@ -1,5 +1,6 @@
 #include "app/bars/MainRibbon.h"
 #include "app/frame/Frame.h"
+#include "entry/links/LinkToDialog.h"
 #include "platform/CursorScope.h"
 #include "platform/Sound.h"
 #include "res/Strings.h"
@@ -32,6 +33,7 @@ void RVFrame::BindEntryCommands()
     Bind(Cmd::FinishEntry, &RVFrame::CmFinishEntries);
     Bind(Cmd::DuplicateEntry, &RVFrame::CmDuplicateEntry);
     Bind(Cmd::Copy, &RVFrame::CmCopyEntryToClipboard);
+    Bind(Cmd::LinkEntry, &RVFrame::CmEstablishLink);
     BindToView(Cmd::SelectAll, &ListView::SelectAll);
     BindToView(Cmd::GrowShrinkText, &ListView::CmToggleNote);
 }
@@ -118,4 +120,19 @@ void RVFrame::CmCopyEntryToClipboard()
             (chosen == WhichAddress::Work ? address.home : address.work) = {};
     }
     QGuiApplication::clipboard()->setText(entry.GetClipboardText());
+}
+
+void RVFrame::CmEstablishLink()
+{
+    if (mEditors.OpenLinkDialog()) {
+        mEditors.CloseLinkDialog();
+        return;
+    }
+    const EntryId id = OnlySelectedEntry();
+    if (id == kNoEntry) {
+        RVErrorRecord::ShowMessage(Str::SelectOnlyOneEntry, Box::Information);
+        return;
+    }
+    CurrentSelection().ClearSelection();
+    (new MNLinkToDialog(this, id))->Create();
 }

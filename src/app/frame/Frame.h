@@ -84,6 +84,7 @@ private:
     void CmFinishEntries();
     void CmDuplicateEntry();
     void CmCopyEntryToClipboard();
+    void CmEstablishLink();
     bool SaveNoteOfView();
     void ChangeSelectedEntries(EntryAction action, const EntryOperation& operation);
 

@@ -57,7 +57,7 @@ private:
     QListWidget& mList;
 };
 
-/// Dlg::LinksPage and Dlg::SmallLinksPage: entries of every type. New offers the types in a menu.
+/// Dlg::AddressLinksPage and Dlg::LinksPage: entries of every type. New offers the types in a menu.
 class MNLinkCode : public MNLinkCodeBase
 {
 public:

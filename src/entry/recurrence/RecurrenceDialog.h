@@ -2,10 +2,9 @@
 #pragma once
 
 #include "rvdb/EntryTypes.h"
+#include "rvdb/format/DateFormat.h"
 #include "rvdb/schedule/Recurrence.h"
 #include "ui/MergeDialog.h"
-
-class MNDateEdit;
 
 class MNCyclicalInput : public MNMergeDialog
 {
@@ -17,31 +16,49 @@ public:
 protected:
     void SetupWindow() override;
     bool CanClose() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool HasDateFields() const;
-    void SetupDates();
-    void ConnectDateField(int edit, int button, un_date_time& date, un_date_time none);
-    bool ReadDates();
+    /// The first or the last day.
+    struct Bound
+    {
+        int edit;
+        int button;
+        un_date_time RecurrenceRule::*date;
+        un_date_time none; ///< what "None" stands for
+    };
+    static const Bound kStart;
+    static const Bound kEnd;
 
-    void CmHandleIntervalInput();
+    bool HasBounds() const;
+    void SetupBounds();
+    void ShowBound(const Bound& bound, DateStyle style);
+    bool ReadBound(const Bound& bound);
+    void callupCalendar(const Bound& bound);
+    bool CheckBounds();
+
+    void CmHandleIntervalInput(int index);
     void CmHandleCycClearBtn();
-
-    void setupChangeableAreas(const RecurrenceRule& rule);
-    void SetupDayField(const RecurrenceRule& rule);
-    void setupOccFld(const RecurrenceRule& rule);
-    void SetupYearlyDate(const RecurrenceRule& rule);
+    void OnListClosed(int id, std::function<void()> handler);
+    void DropList(int id);
     void FocusFirstField();
-    bool ReadPattern(RecurrenceRule& rule);
-    bool ReadDay(RecurrenceRule& rule);
-    bool ReadYearlyDate(RecurrenceRule& rule);
 
-    void setWkdayBtns(int weekdays);
-    int CheckedWeekdays() const;
+    void setupChangeableAreas();
+    void SetupWeekdays();
+    void SetupDay();
+    void setupOccFld();
+    void SetupYearlyDate();
 
-    RecurrenceRule& mResultRule;
-    RecurrenceRule mRule;
+    bool ReadPattern();
+    bool ReadWeekdays();
+    bool ReadDay();
+    bool ReadYearlyDate();
+    void ReadOccurrence();
+
+    void setWkdayBtns(unsigned weekdays);
+    unsigned CheckedWeekdays() const;
+
+    RecurrenceRule& mStored;
+    RecurrenceRule mRule; ///< as the fields were last filled or read
     EntryType mType;
-    RecurrencePattern mShown = RecurrencePattern::Daily;
+    bool mPatternIsNew = false; ///< and the focus has not been to its fields yet
 };

@@ -10,6 +10,6 @@ int ElapsedTime(const EntryTiming& timing, un_date_time now);
 /// Makes the watch show a typed length, or with a sign that much more or less, but never less than nothing.
 void SetElapsedTime(EntryTiming& timing, const ST_TIME_RETURN_VAL& typed, un_date_time now);
 
-/// Gives the watch a start and stops or runs it; one that is set running goes on from what it had counted. Without a
+/// Gives the watch a start and stops or runs it; either way it keeps what it had counted. Without a
 /// date to start from it is stopped.
 void SetTimer(EntryTiming& timing, un_date_time start, bool stopped, un_date_time now);

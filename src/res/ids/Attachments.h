@@ -36,7 +36,7 @@ inline constexpr DlgId AttachmentCommand{1265};
 } // namespace Dlg
 
 namespace attachments_page {
-enum : int { Attach = 460, Detach = 461, Launch = 462, Modify = 463, List = 464, Icon = 465 };
+enum : int { Attach = 460, Detach = 461, Launch = 462, Modify = 463, List = 464, FileIcon = 465 };
 } // namespace attachments_page
 
 namespace attachment_command {

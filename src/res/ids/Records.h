@@ -26,6 +26,7 @@ inline constexpr StrId OrdinalDay{31818};
 inline constexpr StrId DefaultCallStatusLabels{31820};
 inline constexpr StrId DefaultExpenseTypeLabels{31821};
 inline constexpr StrId AddressFieldNames{31823};
+inline constexpr StrId EntryTypeNames{31824};
 
 inline constexpr StrId BuiltInAddressFormat{31830};
 inline constexpr StrId EveryoneGroup{31831};

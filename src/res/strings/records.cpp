@@ -27,6 +27,7 @@ const StringTable kStrings{
      "Completed|Left Message|No Answer|Busy|Please Call|Will Call Back|Returned Call|Wrong Number"},
     {Str::DefaultExpenseTypeLabels, "Airfare|Car Rental|Entertainment|Lodging|Meals|Mileage|Parking|Postage|Supplies|"
                                     "Taxi|Telephone|Miscellaneous"},
+    {Str::EntryTypeNames, "Schedule|Task||Address|Note|Message|Phone Call|Expense|Multiple"},
     {Str::AddressFieldNames, "Last Name|First Name|Initial|Mr/Ms|Nickname|Title|Company|Follow-up Date|Street|City|"
                              "State|Zip|Country|Comma|Period"},
 

@@ -1,5 +1,8 @@
 #include "rvdb/format/NameFormat.h"
 
+#include "res/Strings.h"
+#include "res/ids/Records.h"
+
 namespace {
 
 QString Joined(QStringList parts, const char* separator)
@@ -23,6 +26,12 @@ QString RvdbFormatPersonName(const AddressFields& address, NameOrder order)
 {
     const QString person = PersonOnly(address, order);
     return person.isEmpty() ? address.company : person;
+}
+
+QString RvdbEntryTypeName(EntryType type)
+{
+    static const QStringList kNames = LoadString(Str::EntryTypeNames).split(u'|');
+    return kNames.value(static_cast<int>(type));
 }
 
 QString RvdbFormatEntryTitle(const EntryRecord& entry)

@@ -20,6 +20,9 @@ inline QString RvdbFormatDisplayName(const AddressFields& address)
     return RvdbFormatPersonName(address, NameOrder::LastNameFirst);
 }
 
+/// "Address", "Phone Call".
+QString RvdbEntryTypeName(EntryType type);
+
 /// One line that names an entry of any type.
 QString RvdbFormatEntryTitle(const EntryRecord& entry);
 

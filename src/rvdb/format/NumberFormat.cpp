@@ -47,3 +47,9 @@ QString RvdbFormatPriority(int priority)
     const int digit = priority % kPerLetter;
     return (letter > 0 ? QString(QChar(u'A' + letter - 1)) : QString()) + (digit > 0 ? QString::number(digit) : "");
 }
+
+QString RvdbFormatOrdinal(int number)
+{
+    const int ones = number / 10 == 1 ? 0 : number % 10;
+    return QString::number(number) + (ones == 1 ? "st" : ones == 2 ? "nd" : ones == 3 ? "rd" : "th");
+}

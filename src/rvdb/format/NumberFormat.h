@@ -19,3 +19,6 @@ QString RvdbFormatAmount(std::int64_t thousandths, const Currency& currency = {}
 
 /// 0 is "High", 1 to 9 the digit, 10 to 99 "A", "A1" ... "I9", 100 "Low", anything else "No".
 QString RvdbFormatPriority(int priority);
+
+/// "1st", "2nd", "11th", "23rd".
+QString RvdbFormatOrdinal(int number);

@@ -39,6 +39,7 @@ public:
     /// Empty descriptions stand for the installation's phone labels and for "Address 1" to "Address 4".
     const PhoneLabels& DefaultPhoneLabels() const { return mPhoneLabels; }
     const EmailLabels& DefaultEmailLabels() const { return mEmailLabels; }
+    void SetDefaultFormat(int id) { mDefaultId = id; }
     void SetDefaultFormatName(const QString& name);
     void SetDefaultPhoneLabel(int row, const QString& label);
     void SetDefaultEmailLabel(int row, const QString& label);

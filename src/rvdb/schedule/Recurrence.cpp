@@ -3,6 +3,7 @@
 #include "res/Strings.h"
 #include "res/ids/Records.h"
 #include "rvdb/format/DateFormat.h"
+#include "rvdb/format/NumberFormat.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -102,10 +103,7 @@ QDate LastDayOf(const RecurrenceRule& rule)
 
 QString Ordinal(int number)
 {
-    if (number == RecurrenceRule::kLast)
-        return LoadString(Str::OrdinalLast);
-    const int ones = number / 10 == 1 ? 0 : number % 10;
-    return QString::number(number) + (ones == 1 ? "st" : ones == 2 ? "nd" : ones == 3 ? "rd" : "th");
+    return number == RecurrenceRule::kLast ? LoadString(Str::OrdinalLast) : RvdbFormatOrdinal(number);
 }
 
 QString WeekdayName(int weekday, QLocale::FormatType length)

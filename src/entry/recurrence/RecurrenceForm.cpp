@@ -1,0 +1,61 @@
+#include "entry/recurrence/RecurrenceForm.h"
+
+using enum RecurrencePattern;
+
+namespace {
+
+constexpr int kDaysOfMonth = 31, kDaysOfQuarter = 90;
+constexpr int kWeeksOfMonth = 4, kWeeksOfQuarter = 12;
+
+int WeekdaysOf(const RecurrenceRule& rule)
+{
+    if (rule.pattern == Daily)
+        return RecurrenceRule::kEveryWeekday;
+    return rule.pattern == Weekly || rule.pattern == BiWeekly ? rule.weekdays : 0;
+}
+
+} // namespace
+
+RecurrencePattern ShownPattern(const RecurrenceRule& rule)
+{
+    const bool everyDay = rule.pattern == Weekly && rule.weekdays == RecurrenceRule::kEveryWeekday;
+    return rule.pattern == None || everyDay ? Daily : rule.pattern;
+}
+
+RecurrenceRule StartingValues(RecurrencePattern pattern, const RecurrenceRule& stored, un_date_time today)
+{
+    RecurrenceRule values;
+    values.pattern = pattern;
+    values.weekdays = WeekdaysOf(stored);
+    values.weekParity = stored.weekParity;
+    if (pattern == YearlyDate) {
+        values.day = today.Day();
+        values.month = today.Month();
+    }
+    return values;
+}
+
+int HighestNumber(RecurrencePattern pattern)
+{
+    switch (pattern) {
+    case QuarterlyDate:
+        return kDaysOfQuarter;
+    case QuarterlyWeekday:
+        return kWeeksOfQuarter;
+    case MonthlyWeekday:
+    case YearlyWeekday:
+        return kWeeksOfMonth;
+    default:
+        return kDaysOfMonth;
+    }
+}
+
+int NumberInField(RecurrencePattern pattern, int dayOrOccurrence)
+{
+    return dayOrOccurrence == RecurrenceRule::kLast ? HighestNumber(pattern) + 1 : dayOrOccurrence;
+}
+
+int NumberInRule(RecurrencePattern pattern, int typed)
+{
+    return typed < 1 || typed > HighestNumber(pattern) ? RecurrenceRule::kLast : typed;
+}
