@@ -25,5 +25,5 @@ public:
     static MNAddPhoneLog* Open(const PhoneLogRequest& request);
 
 private:
-    using MNEntryModify::MNEntryModify;
+    MNAddPhoneLog(EntryDraft draft, MNEntryModify* parentEditor) : MNEntryModify(std::move(draft), parentEditor) {}
 };

@@ -9,6 +9,7 @@
 #include "entry/PendingLinks.h"
 #include "ui/MergeDialog.h"
 #include "workspace/WorkspaceEditors.h"
+#include "entry/attachments/AttachmentList.h"
 
 #include <QPointer>
 
@@ -17,9 +18,7 @@
 #include <vector>
 
 class CallBlock;
-class DateBlock;
 class EditorPart;
-class HideShowControls;
 
 class MNEntryModify : public MNMergeDialog, public OpenEditor
 {
@@ -37,17 +36,22 @@ public:
     EntryDraft& Draft() { return mDraft; }
     MNEntry& Entry() { return mDraft.Entry(); }
     bool MayModify() const { return mDraft.MayModify(); }
+    MNAttachmentListUI& Attachments() { return mAttachments; }
     PendingLinks& Links() { return mLinks; }
     void addLinkRecord(EntryId other) { mLinks.Link(other); }
 
     /// The call has ended: stops the timer of a phone call.
     void StopTiming();
 
+    /// Takes the texts above the tabs and on the current page into the entry, as far as they need no checking.
+    void ReadBack();
+
     /// Reads the current page back and shows another, or the same anew.
     void SetupChangeableArea(EntryPageSection section);
     std::optional<EntryPageSection> CurrentSection() const { return mSection; }
     /// Grows the notes over the whole editor, or shrinks them again.
     void CmHandleZoomButton();
+    void SetZoomed(bool zoomed);
 
     QWidget& Window() override { return *this; }
     EntryId EditedEntry() const override { return mDraft.StoredId(); }
@@ -67,33 +71,30 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    template <typename Part>
-    Part* AddPart();
     void SetupControls();
     void initializeFields();
     void SetupButtons();
     void ShowSection(EntryPageSection section);
     void RemovePage();
     void CmHandleTabControl(int tab, TabChoice choice);
-    std::optional<int> ReadBack();
+    bool ValidateFields();
     void FinishWithEntry();
 
     void CmHandleAddAnotherBtn();
     void CmHandleDuplicateBtn();
     void CmHandleDeleteCurrentBtn();
-    void CmHandleFinishCurrentBtn();
     void CmHandleCustomize();
     void SaveAndContinue(void (EntryDraft::*startNext)());
 
     EntryDraft mDraft;
+    MNAttachmentListUI mAttachments;
     PendingLinks mLinks;
     QPointer<MNEntryModify> mParentEditor;
     std::vector<QPointer<MNEntryModify>> mChildEditors;
 
     std::vector<std::unique_ptr<EditorPart>> mParts; ///< above the tabs, in the order in which they are checked
     CallBlock* mCallBlock = nullptr;
-    DateBlock* mDateBlock = nullptr;
     std::optional<EntryPageSection> mSection;
     std::unique_ptr<EditorPart> mPage;
-    std::unique_ptr<HideShowControls> mZoom;
+    bool mIsZoomed = false;
 };

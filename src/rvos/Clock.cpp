@@ -19,6 +19,13 @@ QDateTime RvosGetExactNow()
     return gManualClock ? gManualClock->Now() : QDateTime::currentDateTime();
 }
 
+std::uint32_t RvosGetTickCount()
+{
+    using namespace std::chrono;
+    const auto steady = duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
+    return static_cast<std::uint32_t>(gManualClock ? gManualClock->Now().toMSecsSinceEpoch() : steady.count());
+}
+
 ManualClock::ManualClock(un_date_time now) : mPrevious(std::exchange(gManualClock, this))
 {
     Set(now);

@@ -6,12 +6,16 @@
 #include <QDateTime>
 
 #include <chrono>
+#include <cstdint>
 
 /// The local date and time, to the minute.
 un_date_time RvosGetNow();
 
 /// The same clock, to the millisecond.
 QDateTime RvosGetExactNow();
+
+/// Milliseconds from some moment on, for measuring: setting the clock does not move it. It wraps around.
+std::uint32_t RvosGetTickCount();
 
 /// While one exists the clock shows its time, and moves only when told to.
 class ManualClock

@@ -11,6 +11,7 @@
 #include "views/WorkHomeQuestionDialog.h"
 #include "workspace/SelectionMgr.h"
 #include "workspace/Workspace.h"
+#include "entry/EntryModify.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,6 +30,7 @@ bool EngineAsksAboutDeleting(const MNSelectionMgr& selection)
 void RVFrame::BindEntryCommands()
 {
     mMenus.Bind(Cmd::AddEntry, [this] { mRibbon->ShowAddMenu(); });
+    Bind(Cmd::ModifyEntry, &RVFrame::CmModifyEntries);
     Bind(Cmd::DeleteEntry, &RVFrame::CmDeleteEntries);
     Bind(Cmd::FinishEntry, &RVFrame::CmFinishEntries);
     Bind(Cmd::DuplicateEntry, &RVFrame::CmDuplicateEntry);
@@ -42,6 +44,19 @@ EntryId RVFrame::OnlySelectedEntry()
 {
     const MNSelectionMgr& selection = CurrentSelection();
     return selection.Count() == 1 ? selection.FindSelectedEntry() : kNoEntry;
+}
+
+void RVFrame::CmModifyEntries()
+{
+    const int count = CurrentSelection().Count();
+    if (count == 0) {
+        Beep();
+    } else if (count == 1) {
+        MNEntryModify::ModifyEntry(OnlySelectedEntry());
+    } else if (AreYouSure(EntryAction::Modify, count) && SaveNoteOfView()) {
+        MNEntryModify::ModifySelection();
+        Refresh();
+    }
 }
 
 void RVFrame::CmDeleteEntries()

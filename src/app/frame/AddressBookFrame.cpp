@@ -1,5 +1,6 @@
 #include "app/frame/AddressBookFrame.h"
 
+#include "entry/EntryModify.h"
 #include "res/ids/Commands.h"
 #include "views/lists/PeopleView.h"
 #include "views/lists/PhoneLogView.h"
@@ -12,6 +13,8 @@ RVABFrame::RVABFrame(MNApp& app) : RVFrame(app)
 
 void RVABFrame::SetupWindow()
 {
+    Bind(Cmd::AddAddress, &RVABFrame::CmAddPeopleEntry);
+    Bind(Cmd::AddPhoneCall, &RVABFrame::CmAddPhoneLogEntry);
     BindViewCommands();
     BindToView(Cmd::SearchByCallStatus, [this](ListView& view) { ChangeSearch(view, AccessType::CallStatus); });
     RVFrame::SetupWindow();
@@ -21,4 +24,14 @@ void RVABFrame::AddViewType(ViewType type, CmdId command, ViewList::ViewMaker ma
 {
     Views().AddViewType(type, std::move(maker));
     Menus().Bind(command, [this, type] { Views().makeViewWindow(type); });
+}
+
+void RVABFrame::CmAddPeopleEntry()
+{
+    MNEntryModify::AddEntry(EntryType::Address);
+}
+
+void RVABFrame::CmAddPhoneLogEntry()
+{
+    MNEntryModify::AddEntry(EntryType::PhoneCall);
 }

@@ -15,6 +15,9 @@ public:
     void AddViewType(ViewType type, CmdId command, ViewList::ViewMaker maker);
 
 private:
+    void CmAddPeopleEntry();
+    void CmAddPhoneLogEntry();
+
     void BindViewCommands();
     void ChangeSort(ViewType type, CmdId sort);
     void CmToggleAddresses(ListView& view);

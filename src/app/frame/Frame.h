@@ -80,6 +80,7 @@ private:
     static bool MayImport();
 
     void BindEntryCommands();
+    void CmModifyEntries();
     void CmDeleteEntries();
     void CmFinishEntries();
     void CmDuplicateEntry();

@@ -77,6 +77,7 @@ inline constexpr StrId CallFromLabel{33524};
 inline constexpr StrId CallToLabel{33525};
 inline constexpr StrId UnspecifiedNotes{33526};
 inline constexpr StrId DefaultSalutations{33527}; ///< separated by '|'
+inline constexpr StrId NumberedEmailAddress{33528};
 
 inline constexpr StrId TabNotes{33530};
 inline constexpr StrId TabCustomFields{33531};
@@ -111,6 +112,7 @@ enum : int {
     Delete = 324,
     Finish = 327,
     Duplicate = 330,
+    UpperPart = 114,
     PageArea = 318,
     Tabs = 400,
 
@@ -144,6 +146,7 @@ enum : int {
     LengthLabel = 342,
     PartyLabel = 346,
     NumberLabel = 347,
+    TimerLabel = 348,
     TimerIndicator = 450,
 
     Notes = 102,
@@ -157,7 +160,9 @@ enum : int {
     ZipLabel = 223,
     StateLabel = 224,
     CountryLabel = 225,
+    AddressHeading = 999,
 
+    PhoneNumberLabel = 226,
     FirstPhoneNumber = 150,
     FirstPhoneDescription = 156,
     FirstExtension = 162,

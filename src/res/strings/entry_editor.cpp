@@ -48,6 +48,7 @@ const StringTable kStrings{
     {Str::CallToLabel, "T&o"},
     {Str::UnspecifiedNotes, "Unspecified."},
     {Str::DefaultSalutations, "Mr.|Ms.|Mrs.|Dr."},
+    {Str::NumberedEmailAddress, "Address %d"},
 
     {Str::TabNotes, "&Notes"},
     {Str::TabCustomFields, "Custom Fields"},

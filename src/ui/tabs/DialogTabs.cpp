@@ -68,8 +68,9 @@ void MNDlgTabsControl::CaptionsChanged()
     mMnemonics.clear();
     for (int index = 0; index < Count(); ++index) {
         const QKeySequence key = QKeySequence::mnemonic(Tab(index).caption);
-        if (!key.isEmpty())
-            mMnemonics.push_back(new QShortcut(key, this, [this, index] { Choose(index, TabChoice::Picked); }));
+        const auto choose = [this, index] { Choose(index, TabChoice::Picked); };
+        if (!key.isEmpty()) // a key that a field has too goes to each in turn
+            mMnemonics.push_back(new QShortcut(key, this, this, choose, choose));
     }
     updateGeometry();
 }

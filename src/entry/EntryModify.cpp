@@ -1,0 +1,239 @@
+// MNEntryModify: opening, filling, saving and closing.
+#include "entry/EntryModify.h"
+
+#include "entry/fields/AssignmentBlock.h"
+#include "entry/fields/CallBlock.h"
+#include "entry/fields/DateBlock.h"
+#include "entry/fields/NameBlock.h"
+#include "entry/fields/Salutations.h"
+#include "res/Strings.h"
+#include "res/ids/Commands.h"
+#include "res/ids/EntryEditor.h"
+#include "rvdb/Database.h"
+#include "rvos/Errors.h"
+#include "ui/tabs/DialogTabs.h"
+#include "workspace/SelectionMgr.h"
+#include "workspace/Workspace.h"
+
+#include <utility>
+
+using namespace entry_editor;
+
+namespace {
+
+DlgId DetermineDialogResourceID(EntryType type)
+{
+    if (type == EntryType::Address)
+        return Dlg::AddressEditor;
+    return type == EntryType::PhoneCall ? Dlg::PhoneCallEditor : Dlg::MultipleModify;
+}
+
+HelpId HelpContextOf(const EntryDraft& draft)
+{
+    if (draft.Entry().Type() == EntryType::Address)
+        return draft.StoredId() == kNoEntry && !draft.IsMultiple() ? HelpOf(Cmd::AddAddress) : Help::ModifyAddress;
+    return draft.Entry().Type() == EntryType::PhoneCall ? Help::PhoneCallEditor : Help::MultipleModify;
+}
+
+QString TitleOf(const EntryDraft& draft)
+{
+    const MNEntry& entry = draft.Entry();
+    const bool isAddress = entry.Record().IsAddress();
+    if (entry.Type() == EntryType::Multiple)
+        return LoadString(Str::ModifyMixedTitle);
+    if (draft.IsMultiple())
+        return LoadString(isAddress ? Str::ModifyAddressesTitle : Str::ModifyCallsTitle);
+
+    const QString kind = LoadString(isAddress ? Str::AddressEditorTitle : Str::CallEditorTitle);
+    if (draft.IsNew())
+        return FormatString(Str::AddingEntryTitle, kind);
+    const bool namesOwner = entry.Database().IsNetworked();
+    return kind + u' ' + (namesOwner ? FormatString(Str::CreatedByTitle, entry.GetOwnerText()) : QString());
+}
+
+} // namespace
+
+MNEntryModify* MNEntryModify::AddEntry(EntryType type, MNEntryModify* parentEditor)
+{
+    if (type != EntryType::Address && type != EntryType::PhoneCall) {
+        RVErrorRecord::ShowMessage(Str::EntryTypeNotEditable, Box::Information);
+        return nullptr;
+    }
+    if (!CurrentDatabase().CanAddEntries())
+        return nullptr;
+    auto* editor = new MNEntryModify(EntryDraft::ForNewEntry(CurrentDatabase(), type), parentEditor);
+    editor->BringupDialogBox();
+    return editor;
+}
+
+MNEntryModify* MNEntryModify::ModifyEntry(EntryId id)
+{
+    std::optional<EntryDraft> draft = EntryDraft::SetupEntry(CurrentDatabase(), id);
+    if (!draft)
+        return nullptr;
+    auto* editor = new MNEntryModify(std::move(*draft), nullptr);
+    editor->BringupDialogBox();
+    return editor;
+}
+
+void MNEntryModify::ModifySelection()
+{
+    if (CurrentDatabase().CanAddEntries())
+        MNEntryModify(EntryDraft::ForSelection(CurrentDatabase(), CurrentSelection()), nullptr).Execute();
+}
+
+MNEntryModify::MNEntryModify(EntryDraft draft, MNEntryModify* parentEditor)
+    : MNMergeDialog(Workspace::Current().Frame().MainWindow(), DetermineDialogResourceID(draft.Entry().Type()),
+                    HelpContextOf(draft)),
+      mDraft(std::move(draft)), mParentEditor(parentEditor)
+{
+    if (parentEditor)
+        parentEditor->mChildEditors.emplace_back(this);
+    SetupControls();
+}
+
+MNEntryModify::~MNEntryModify()
+{
+    mPage.reset();
+    mParts.clear();
+    FinishWithEntry();
+    Workspace::Current().Frame().Refresh();
+}
+
+void MNEntryModify::BringupDialogBox()
+{
+    Workspace::Current().Editors().AddEditor(*this);
+    connect(this, &QDialog::finished, this, [this] { Workspace::Current().Editors().EditorClosed(*this); });
+    Create();
+}
+
+void MNEntryModify::SetupControls()
+{
+    if (Entry().Type() == EntryType::PhoneCall) {
+        auto call = std::make_unique<CallBlock>(*this);
+        mCallBlock = call.get();
+        mParts.push_back(std::move(call));
+    }
+    mParts.push_back(std::make_unique<DateBlock>(*this));
+    mParts.push_back(std::make_unique<AssignmentBlock>(*this));
+    if (Entry().Type() == EntryType::Address)
+        mParts.push_back(std::make_unique<NameBlock>(*this));
+
+    if (auto* tabs = FindControl<MNDlgTabsControl>(Tabs)) {
+        EntryTabRecords records = GetEntryTabRecords(Entry().Type());
+        tabs->Initialize(std::move(records.tabs), records.rows, records.columns);
+        connect(tabs, &TabStrip::TabChosen, this, &MNEntryModify::CmHandleTabControl);
+    }
+
+    OnCommand(AddAnother, [this] { CmHandleAddAnotherBtn(); });
+    OnCommand(Duplicate, [this] { CmHandleDuplicateBtn(); });
+    OnCommand(Delete, [this] { CmHandleDeleteCurrentBtn(); });
+    OnCommand(Customize, [this] { CmHandleCustomize(); });
+}
+
+void MNEntryModify::SetupWindow()
+{
+    initializeFields();
+}
+
+void MNEntryModify::initializeFields()
+{
+    mAttachments = MNAttachmentListUI(Entry().Record().attachments);
+    setWindowTitle(TitleOf(mDraft));
+    setAcceptDrops(MayModify() && !mDraft.IsMultiple());
+    SetupButtons();
+    for (const auto& part : mParts)
+        part->Fill();
+
+    const bool isAddress = Entry().Type() == EntryType::Address;
+    if (isAddress && !mDraft.IsMultiple())
+        ShowSection(ReadDefaultAddressSection(Entry().Database().User()));
+    else if (Entry().Type() != EntryType::Multiple)
+        ShowSection(SectionFromTab(Entry().Type(), 0));
+
+    if (mDraft.IsMultiple())
+        FocusControl(Date);
+    else
+        FocusControl(isAddress ? Last : Notes);
+}
+
+void MNEntryModify::SetupButtons()
+{
+    const bool isSingle = !mDraft.IsMultiple();
+    const bool mayAdd = isSingle && Entry().Database().CanAddEntries();
+    EnableControl(AddAnother, mayAdd);
+    EnableControl(Duplicate, mayAdd);
+    EnableControl(Delete, mDraft.MayDelete());
+    EnableControl(Customize, isSingle);
+    EnableControl(Tabs, isSingle);
+}
+
+void MNEntryModify::StopTiming()
+{
+    if (mCallBlock)
+        mCallBlock->StopTiming();
+}
+
+void MNEntryModify::ReadBack()
+{
+    for (const auto& part : mParts)
+        part->ReadBack();
+    if (mPage)
+        mPage->ReadBack();
+    Entry().Record().attachments = mAttachments.M_CreateAttachmentList();
+}
+
+bool MNEntryModify::CanClose()
+{
+    // A field capitalises its text as it loses the focus.
+    const QPointer<QWidget> focused = focusWidget();
+    setFocus();
+
+    if (MayModify()) {
+        ReadBack();
+        if (!ValidateFields())
+            return false;
+        if (!mDraft.Save()) {
+            if (focused)
+                focused->setFocus();
+            return false;
+        }
+        RememberSalutation(Entry().Database().User(), Entry().Record().address.salutation);
+        if (mParentEditor)
+            mParentEditor->addLinkRecord(Entry().Id());
+    }
+    CurrentSelection().ClearSelection();
+    return true;
+}
+
+bool MNEntryModify::ValidateFields()
+{
+    if (Entry().Record().attachments.GetStoredSize() > MNAttachmentList::kMaxStoredSize) {
+        RVErrorRecord::ShowMessage(Str::TooManyAttachments, Box::Information);
+        SetupChangeableArea(EntryPageSection::Attachments);
+        FocusControl(AttachmentList);
+        return false;
+    }
+    for (const auto& part : mParts) {
+        if (const std::optional<int> refused = part->Validate()) {
+            SetZoomed(false);
+            FocusControl(*refused);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Editors that were opened from this one and are still open make the link themselves, once their entries exist.
+void MNEntryModify::FinishWithEntry()
+{
+    const EntryId id = mDraft.StoredId();
+    Entry().Unlock();
+    for (const QPointer<MNEntryModify>& child : std::exchange(mChildEditors, {})) {
+        if (child) {
+            child->addLinkRecord(id);
+            child->mParentEditor.clear();
+        }
+    }
+    mLinks.Apply(Entry().Database(), id);
+}

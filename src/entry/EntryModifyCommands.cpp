@@ -1,0 +1,77 @@
+// MNEntryModify: the buttons that act on the whole entry.
+#include "entry/EntryModify.h"
+
+#include "entry/EditorPart.h"
+#include "entry/fields/FieldLabels.h"
+#include "res/Strings.h"
+#include "res/ids/EntryEditor.h"
+#include "rvdb/Database.h"
+#include "rvos/Errors.h"
+#include "workspace/SelectionMgr.h"
+#include "workspace/Workspace.h"
+#include "entry/formats/CustomizationDialog.h"
+
+void MNEntryModify::CmHandleAddAnotherBtn()
+{
+    SaveAndContinue(&EntryDraft::StartAnother);
+}
+
+void MNEntryModify::CmHandleDuplicateBtn()
+{
+    SaveAndContinue(&EntryDraft::StartDuplicate);
+}
+
+void MNEntryModify::SaveAndContinue(void (EntryDraft::*startNext)())
+{
+    SetZoomed(false);
+    if (!CanClose())
+        return;
+    RemovePage();
+    FinishWithEntry();
+    Workspace::Current().Frame().Refresh();
+
+    (mDraft.*startNext)();
+    initializeFields();
+}
+
+void MNEntryModify::CmHandleDeleteCurrentBtn()
+{
+    const QString question = LoadString(Str::AreYouSureToDelete) + LoadString(Str::ThisEntryQuestion);
+    if (RVErrorRecord::ShowText(question, Box::YesNo) != Answer::Yes)
+        return;
+
+    const Status status = mDraft.Delete();
+    if (status == Status::Cancelled)
+        return;
+    WorkspaceFrame& frame = Workspace::Current().Frame();
+    if (Failed(status)) {
+        frame.FailureMsg(EntryAction::Delete, 1);
+    } else {
+        CurrentSelection().ClearSelection();
+        frame.DetermineRefreshStatus(nullptr);
+        frame.Refresh();
+    }
+    CmCancel();
+}
+
+void MNEntryModify::CmHandleCustomize()
+{
+    ReadBack();
+    AddressFields& address = Entry().Record().address;
+    EmailLabels emailLabels;
+    PhoneLabels phoneLabels;
+    for (int row = 0; row < kEmailRows; ++row)
+        emailLabels[row] = address.emails[row].description;
+    for (int row = 0; row < kPhoneRows; ++row)
+        phoneLabels[row] = RvdbFormatPhoneDescription(address.phones[row], row, Entry().Database().System().DefaultPhoneLabels());
+
+    if (RVAddressCustomizationDlg(this, address.formatId, emailLabels, phoneLabels).Execute() == Ctl::Ok) {
+        for (int row = 0; row < kEmailRows; ++row)
+            address.emails[row].description = emailLabels[row];
+        for (int row = 0; row < kPhoneRows; ++row)
+            address.phones[row].description = phoneLabels[row];
+        if (mSection == EntryPageSection::PhoneNumbers || mSection == EntryPageSection::EmailAddresses)
+            mPage->Fill();
+    }
+    setFieldLabelsFromFormat(*this);
+}

@@ -1,0 +1,24 @@
+// The buttons for an entry's categories, assignees and rights, each with a word on what is chosen.
+#pragma once
+
+#include "entry/EditorPart.h"
+#include "rvdb/RecordLock.h"
+
+class AssignmentBlock : public EditorPart
+{
+public:
+    explicit AssignmentBlock(MNEntryModify& editor);
+
+    void Fill() override;
+
+private:
+    void Assign(WhoCatSort sort);
+    void AssignToSelection(WhoCatSort sort, std::optional<SetChange>& change);
+    bool HoldLock(WhoCatSort sort);
+    RecordLock& LockOf(WhoCatSort sort) { return sort == WhoCatSort::Category ? mCategoryLock : mAssigneeLock; }
+    void CmHandleRightsBtn();
+
+    // While the entry holds items that are not stored yet, these keep other users from deleting them.
+    RecordLock mCategoryLock;
+    RecordLock mAssigneeLock;
+};

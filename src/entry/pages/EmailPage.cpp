@@ -1,0 +1,49 @@
+#include "entry/pages/EmailPage.h"
+
+#include "res/Strings.h"
+#include "res/ids/EntryEditor.h"
+#include "entry/dialogs/DescriptionDialogs.h"
+
+using namespace entry_editor;
+
+EmailPage::EmailPage(MNEntryModify& editor) : EditorPart(editor), mEmails(mRecord.address.emails)
+{
+    std::vector<int> edits;
+    std::vector<int> buttons;
+    for (int row = 0; row < kEmailRows; ++row) {
+        OnClick(FirstEmailDescription + row, [this, row] { ChangeDescription(row); });
+        edits.push_back(FirstEmailAddress + row);
+        buttons.push_back(FirstEmailDescription + row);
+    }
+    OrderPage(edits, buttons);
+}
+
+void EmailPage::Fill()
+{
+    for (int row = 0; row < kEmailRows; ++row) {
+        mEditor.SetControlText(FirstEmailAddress + row, mEmails[row].address);
+        ShowDescription(row);
+    }
+}
+
+void EmailPage::ReadBack()
+{
+    for (int row = 0; row < kEmailRows; ++row)
+        mEmails[row].address = mEditor.ControlText(FirstEmailAddress + row);
+}
+
+// A row without a description gets "Address 1" to "Address 4", and keeps it.
+void EmailPage::ShowDescription(int row)
+{
+    QString& description = mEmails[row].description;
+    if (description.isEmpty())
+        description = FormatString(Str::NumberedEmailAddress, row + 1);
+    mEditor.SetControlText(FirstEmailDescription + row, AsCaption(description));
+}
+
+void EmailPage::ChangeDescription(int row)
+{
+    RVEmailDescriptionDlg(mEmails[row].description, &mEditor).Execute();
+    ShowDescription(row);
+    mEditor.FocusControl(FirstEmailAddress + row);
+}

@@ -1,0 +1,45 @@
+#include "entry/pages/NotesPage.h"
+
+#include "editor/TextEditor.h"
+#include "res/Strings.h"
+#include "res/ids/EntryEditor.h"
+#include "rvdb/Database.h"
+
+namespace {
+
+constexpr int kBlanksOfMultipleModify = 78;
+
+} // namespace
+
+NotesPage::NotesPage(MNEntryModify& editor) : EditorPart(editor), mText(editor.Control<MNTextEditor>(entry_editor::Notes))
+{
+    connect(&mText, &MNTextEditor::CommitRequested, &editor, &MNDialog::CmOk);
+    connect(&mText, &MNTextEditor::ZoomRequested, &editor, &MNEntryModify::CmHandleZoomButton);
+    connect(&mText, &MNTextEditor::EscapePressed, this, &NotesPage::Leave);
+}
+
+void NotesPage::Fill()
+{
+    mText.ResetEditor({.text = Changes() ? QString(kBlanksOfMultipleModify, u' ') : mRecord.notes.text,
+                       .tabWidth = mRecord.notes.tabWidth,
+                       .wrapWidth = mRecord.notes.wrapWidth,
+                       .readOnly = Changes() || !mEditor.MayModify(),
+                       .font = Database().User().textFont});
+}
+
+void NotesPage::ReadBack()
+{
+    const EditorTextData data = mText.GetTextData();
+    if (data.answer != Answer::Yes)
+        return;
+    const bool isUnspecified = data.text.compare(LoadString(Str::UnspecifiedNotes), Qt::CaseInsensitive) == 0;
+    mRecord.notes.text = isUnspecified ? QString() : data.text;
+    mRecord.notes.tabWidth = data.tabWidth;
+    mRecord.notes.wrapWidth = data.wrapWidth;
+}
+
+void NotesPage::Leave()
+{
+    if (!mText.IsModified() || RVErrorRecord::ShowMessage(Str::ExitTextField, Box::YesNo) == Answer::Yes)
+        mEditor.FocusControl(Ctl::Ok);
+}

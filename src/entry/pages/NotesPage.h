@@ -1,0 +1,20 @@
+// The Notes page of the entry editor.
+#pragma once
+
+#include "entry/EditorPart.h"
+
+class MNTextEditor;
+
+class NotesPage : public EditorPart
+{
+public:
+    explicit NotesPage(MNEntryModify& editor);
+
+    void Fill() override;
+    void ReadBack() override;
+
+private:
+    void Leave();
+
+    MNTextEditor& mText;
+};

@@ -1,0 +1,77 @@
+#include "entry/pages/PhoneNumbersPage.h"
+
+#include "platform/Sound.h"
+#include "res/ids/EntryEditor.h"
+#include "rvdb/Database.h"
+#include "workspace/Workspace.h"
+#include "entry/dialogs/DescriptionDialogs.h"
+
+#include <QLabel>
+
+using namespace entry_editor;
+
+PhoneNumbersPage::PhoneNumbersPage(MNEntryModify& editor) : EditorPart(editor), mPhones(mRecord.address.phones)
+{
+    std::vector<int> edits;
+    std::vector<int> buttons;
+    for (int row = 0; row < kPhoneRows; ++row) {
+        OnClick(FirstPhoneDescription + row, [this, row] { ChangeDescription(row); });
+        OnClick(FirstDialButton + row, [this, row] { Dial(row); });
+        OnClick(FirstDialCodeButton + row, [this, row] { ChangeDialCode(row); });
+        edits.insert(edits.end(), {FirstPhoneNumber + row, FirstExtension + row});
+        buttons.insert(buttons.end(), {FirstPhoneDescription + row, FirstDialButton + row, FirstDialCodeButton + row});
+    }
+    OrderPage(edits, buttons);
+    editor.Control<QLabel>(PhoneNumberLabel).setBuddy(&editor.Control(FirstPhoneNumber));
+}
+
+void PhoneNumbersPage::Fill()
+{
+    for (int row = 0; row < kPhoneRows; ++row) {
+        mEditor.SetControlText(FirstPhoneNumber + row, RvdbFormatPhoneNumber(mPhones[row]));
+        mEditor.SetControlText(FirstExtension + row, mPhones[row].extension);
+        ShowDescription(row);
+    }
+}
+
+void PhoneNumbersPage::ReadBack()
+{
+    for (int row = 0; row < kPhoneRows; ++row) {
+        ReadPhoneNumber(FirstPhoneNumber + row, mPhones[row]);
+        mPhones[row].extension = mEditor.ControlText(FirstExtension + row);
+    }
+}
+
+// A row without a description gets the installation's label, and keeps it.
+void PhoneNumbersPage::ShowDescription(int row)
+{
+    PhoneRow& phone = mPhones[row];
+    phone.description = RvdbFormatPhoneDescription(phone, row, Database().System().DefaultPhoneLabels());
+    mEditor.SetControlText(FirstPhoneDescription + row, AsCaption(phone.description));
+}
+
+void PhoneNumbersPage::ChangeDescription(int row)
+{
+    MNPhoneLabelDlg(mPhones[row].description, &mEditor).Execute();
+    ShowDescription(row);
+    mEditor.FocusControl(FirstPhoneNumber + row);
+}
+
+void PhoneNumbersPage::Dial(int row)
+{
+    mEditor.ReadBack();
+    Workspace::Current().Telephony().DialPhoneRow({.number = mEditor.ControlText(FirstPhoneNumber + row),
+                                                   .dialCode = mPhones[row].dialCode,
+                                                   .entry = &mEditor.Entry(),
+                                                   .row = row,
+                                                   .editor = &mEditor},
+                                                  &mEditor);
+}
+
+void PhoneNumbersPage::ChangeDialCode(int row)
+{
+    PhoneRow& phone = mPhones[row];
+    const int code = Workspace::Current().Telephony().ChooseDialCode(phone.description, phone.dialCode, row, &mEditor);
+    if (std::exchange(phone.dialCode, code) != code)
+        Beep();
+}

@@ -1,0 +1,359 @@
+#include "EntryEditorFixture.h"
+#include "editor/TextEditor.h"
+#include "entry/fields/Salutations.h"
+#include "res/ids/AddressFormats.h"
+#include "res/ids/Edits.h"
+#include "res/ids/Recurrence.h"
+#include "res/ids/Views.h"
+#include "rvdb/system/InitFile.h"
+
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+
+using namespace entry_editor;
+using Section = EntryPageSection;
+using testing::ElementsAre;
+
+namespace {
+
+class AddressEditor : public EntryEditorFixture
+{
+protected:
+    void SetAlarm(MNEntryModify& editor, const QString& time)
+    {
+        script.ExpectDialog(Dlg::TimePicker, [time](QDialog&) { TypeText(time + '\n'); });
+        Click(editor, Alarm);
+        Activate(editor);
+    }
+
+    static void Drop(MNEntryModify& editor, const QStringList& files)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& file : files)
+            urls.append(QUrl::fromLocalFile(file));
+        data.setUrls(urls);
+        QDragEnterEvent enter({}, Qt::CopyAction, &data, {}, {});
+        QApplication::sendEvent(&editor, &enter);
+        QDropEvent drop({}, Qt::CopyAction, &data, {}, {});
+        QApplication::sendEvent(&editor, &drop);
+    }
+};
+
+class SharedAddressEditor : public EntryEditorFixture
+{
+protected:
+    SharedAddressEditor() : EntryEditorFixture(TestDatabase::Networked) {}
+
+    std::unique_ptr<MNDatabase> bob = book.Login("Bob");
+};
+
+TEST_F(AddressEditor, EveryFieldIsTypedSavedAndSurvivesAnotherVisit)
+{
+    MNEntryModify& editor = Add(EntryType::Address);
+    EXPECT_EQ(editor.windowTitle(), "Adding Individual Address");
+    TypeText("o'neil\tzoë\tb\tprof.\t小林\tchef & owner\tØrsted A/S\ttomorrow\t");
+    PressKey(Qt::Key_R, Qt::AltModifier);
+    TypeText("1 main st\tFloor 2\tRoom 3\talbany\tny\t12207\tUSA");
+    PickTab(editor, Section::HomeAddress);
+    TypeText("Große Straße 5\t\t\tKöln\t\t50667\tdeutschland");
+    PickTab(editor, Section::PhoneNumbers);
+    TypeText("2125551234\t12\t+49 221 123456789012");
+    PickTab(editor, Section::Notes);
+    TypeText("Ünïcode ✓\nsecond line");
+    PickTab(editor, Section::CustomFields);
+    TypeText("α\tβ");
+    PickTab(editor, Section::EmailAddresses);
+    TypeText("zoe@example.org\tz@example.net");
+    ASSERT_TRUE(Closes(editor, Ctl::Ok));
+
+    const EntryRecord saved = Newest(EntryType::Address);
+    const AddressFields& address = saved.address;
+    EXPECT_THAT((QStringList{address.last, address.first, address.initial, address.salutation, address.nickname,
+                             address.title, address.company}),
+                ElementsAre("O'Neil", "Zoë", "B", "Prof.", "小林", "Chef & Owner", "Ørsted A/S"));
+    EXPECT_EQ(saved.date, un_date_time(1995, 7, 20));
+    EXPECT_EQ(address.work, (PostalAddress{{"1 Main St", "Floor 2", "Room 3"}, "Albany", "NY", "12207", "USA"}));
+    EXPECT_EQ(address.home, (PostalAddress{{"Große Straße 5"}, "Köln", "", "50667", "Deutschland"}));
+    EXPECT_EQ(address.phones[0], (PhoneRow{"2125551234", "12", "Office"}));
+    EXPECT_EQ(address.phones[1].number, "+49 221 123456789012");
+    EXPECT_EQ(address.emails[1], (EmailRow{"Address 2", "z@example.net"}));
+    EXPECT_EQ(saved.notes.text, "Ünïcode ✓\nsecond line");
+    EXPECT_EQ(saved.custom[1], "β");
+
+    MNEntryModify& again = Modify(saved.id);
+    EXPECT_EQ(again.windowTitle(), "Individual Address ");
+    EXPECT_EQ(again.Control<QComboBox>(Salutation).itemText(4), "Prof.");
+    for (int tab = 7; tab >= 0; --tab)
+        PickTab(again, SectionFromTab(EntryType::Address, tab));
+    ASSERT_TRUE(Closes(again, Ctl::Ok));
+    EXPECT_EQ(book.Read(saved.id), saved);
+}
+
+TEST_F(AddressEditor, OneEditorHoldsAnEntryUntilItIsCancelled)
+{
+    const EntryId id = book.AddAddress("Quill");
+    MNEntryModify& editor = Modify(id);
+    EXPECT_EQ(MNEntryModify::ModifyEntry(id), nullptr);
+    EXPECT_EQ(book->GetLockMode(id), LockMode::Exclusive);
+
+    TypeText("Changed");
+    ASSERT_TRUE(Closes(editor, Ctl::Cancel));
+    EXPECT_EQ(book.Read(id).address.last, "Quill");
+    EXPECT_EQ(book->GetLockMode(id), LockMode::None);
+}
+
+TEST_F(AddressEditor, ABadOrUnwantedDateKeepsItOpenWithTheFocusThere)
+{
+    MNEntryModify& editor = Add(EntryType::Address);
+    TypeInto(editor, Date, "soonish");
+    editor.FocusControl(Last);
+    ASSERT_FALSE(Closes(editor, Ctl::Ok));
+    EXPECT_EQ(FocusedId(), Date);
+    EXPECT_GT(sound.beeps, 0);
+
+    TypeText("yesterday");
+    script.ExpectMessage("Please note that date is in past.", Answer::Cancel).ExpectMessage(Str::NoteIsInPast);
+    ASSERT_FALSE(Closes(editor, Ctl::Ok));
+    EXPECT_EQ(FocusedId(), Date);
+    ASSERT_TRUE(Closes(editor, Ctl::Ok));
+
+    EXPECT_TRUE(Closes(Modify(Newest(EntryType::Address).id), Ctl::Ok)) << "an unchanged date is not questioned";
+}
+
+TEST_F(AddressEditor, TheAlarmFollowsTheDate)
+{
+    MNEntryModify& editor = Add(EntryType::Address);
+    SetAlarm(editor, "3 pm");
+    EXPECT_EQ(editor.ControlText(Date), "Wed-Jul 19, 1995");
+    TypeInto(editor, Date, "none\t");
+    EXPECT_FALSE(IsLatched(editor, Alarm));
+    TypeInto(editor, Date, "tomorrow");
+    SetAlarm(editor, "4 pm");
+    ASSERT_TRUE(Closes(editor, Ctl::Ok));
+    const EntryRecord saved = Newest(EntryType::Address);
+    EXPECT_EQ(saved.alarm, un_date_time(1995, 7, 20, 16 * kMinutesPerHour));
+
+    for (const int button : {Ctl::Cancel, Ctl::Ok}) {
+        MNEntryModify& again = Modify(saved.id);
+        EXPECT_TRUE(IsLatched(again, Alarm));
+        Click(again, Finish);
+        EXPECT_EQ(again.ControlText(Date), "None");
+        EXPECT_FALSE(IsLatched(again, Alarm) || again.Control(Finish).isEnabled());
+        ASSERT_TRUE(Closes(again, button));
+        EXPECT_EQ(book.Read(saved.id).HasAlarm(), button == Ctl::Cancel);
+    }
+}
+
+TEST_F(AddressEditor, AFollowUpCanRecur)
+{
+    MNEntryModify& editor = Add(EntryType::Address);
+    script.ExpectDialog(Dlg::RecurringRule, [](QDialog& dialog) { Click(dialog, Ctl::Ok); });
+    Click(editor, Recurring);
+    EXPECT_FALSE(editor.Control(Date).isEnabled());
+    ASSERT_TRUE(Closes(editor, Ctl::Ok));
+    const EntryRecord saved = Newest(EntryType::Address);
+    ASSERT_TRUE(saved.IsRecurring());
+
+    MNEntryModify& again = Modify(saved.id);
+    EXPECT_EQ(again.ControlText(Date), book->DescribeRecurrence(saved.recurrence));
+    script.ExpectDialog(Dlg::RecurringRule, [](QDialog& dialog) { Click(dialog, Ctl::Cancel); });
+    Click(again, Recurring);
+    EXPECT_TRUE(IsLatched(again, Recurring));
+    ASSERT_TRUE(Closes(again, Ctl::Ok));
+    EXPECT_EQ(book.Read(saved.id), saved);
+}
+
+TEST_F(AddressEditor, AddAnotherStartsAfreshAndDuplicateGoesOnWithACopy)
+{
+    const EntryId call = book.AddCall("Ada");
+    MNEntryModify& editor = Add(EntryType::Address);
+    TypeText("Quill\t\t\tDr.");
+    TypeInto(editor, FirstWorkField, "Main St");
+    Drop(editor, {"/tmp/a.txt"});
+    editor.addLinkRecord(call);
+
+    ASSERT_FALSE(Closes(editor, Duplicate));
+    const EntryRecord first = Newest(EntryType::Address);
+    EXPECT_THAT(LinksOf(first.id), ElementsAre(call));
+    TypeText("Reed");
+    ASSERT_FALSE(Closes(editor, AddAnother));
+    const EntryRecord copy = Newest(EntryType::Address);
+    EXPECT_EQ(copy.address.last + copy.address.salutation + copy.address.work.lines[0], "ReedDr.Main St");
+    EXPECT_EQ(copy.attachments, first.attachments);
+    EXPECT_EQ(copy.attachments.size(), 1U);
+
+    EXPECT_EQ(editor.Control<QComboBox>(Salutation).count(), 4);
+    ASSERT_TRUE(Closes(editor, Ctl::Ok));
+    const EntryRecord blank = Newest(EntryType::Address);
+    EXPECT_EQ(blank.address, book->NewRecord(EntryType::Address).address);
+    EXPECT_TRUE(blank.attachments.empty());
+    EXPECT_THAT(LinksOf(call), ElementsAre(first.id));
+}
+
+TEST_F(AddressEditor, DeleteAsksBeforeItTouchesAnything)
+{
+    const EntryId id = book.AddAddress("Quill");
+    MNEntryModify& editor = Modify(id);
+    TypeInto(editor, FirstWorkField, "Main St");
+    PickTab(editor, Section::Notes);
+    script.ExpectMessage("Are you sure you want to delete this entry?", Answer::No);
+    ASSERT_FALSE(Closes(editor, Delete));
+    EXPECT_EQ(editor.Entry().Record().address.work.lines[0], "Main St");
+
+    editor.addLinkRecord(book.AddCall("Ada"));
+    script.ExpectMessage(Str::AreYouSureToDelete, Answer::Yes);
+    ASSERT_TRUE(Closes(editor, Delete));
+    EXPECT_TRUE(Stored(EntryType::Address).empty());
+    EXPECT_TRUE(LinksOf(Newest(EntryType::PhoneCall).id).empty());
+}
+
+TEST_F(AddressEditor, TooManyAttachmentsLeadToTheirPage)
+{
+    MNEntryModify& editor = Add(EntryType::Address);
+    Drop(editor, QStringList(50, '/' + QString(200, 'x')));
+    script.ExpectMessage(Str::TooManyAttachments);
+    ASSERT_FALSE(Closes(editor, Ctl::Ok));
+    EXPECT_EQ(FocusedId(), AttachmentList);
+    EXPECT_EQ(editor.Control<QListWidget>(AttachmentList).count(), 50);
+}
+
+TEST_F(AddressEditor, TheFormatNamesAndHidesFieldsAndTheUserChoosesTheFirstPage)
+{
+    RVAddressCustomization formats = book->AddressFormats();
+    RVAddressFormat& format = *formats.AddFormat("Abroad");
+    format.SetFieldLabel(eAddressFieldID::Nickname, "");
+    format.SetFieldLabel(eAddressFieldID::Company, "R&D centre");
+    format.SetFieldLabel(eAddressFieldID::Zip, "Postcode");
+    formats.SetDefaultFormatName("Abroad");
+    ASSERT_EQ(formats.Save(book.Database(), true), Status::Ok);
+    WriteDefaultAddressSection(book->User(), Section::HomeAddress);
+
+    MNEntryModify& editor = Add(EntryType::Address);
+    EXPECT_EQ(editor.CurrentSection(), Section::HomeAddress);
+    EXPECT_FALSE(editor.Control(Nickname).isVisible() || editor.Control(NicknameLabel).isVisible());
+    EXPECT_EQ(editor.ControlText(CompanyLabel), "R&&D &centre");
+    PressKey(Qt::Key_Z, Qt::AltModifier);
+    EXPECT_EQ(FocusedId(), FirstHomeField + PostalField::kZip);
+}
+
+TEST_F(AddressEditor, ZoomedNotesFillTheWindowAndGiveItBack)
+{
+    MNEntryModify& editor = Add(EntryType::Address);
+    PickTab(editor, Section::Notes);
+    Settle();
+    auto& notes = editor.Control<MNTextEditor>(Notes);
+    const QSize window = editor.size();
+    const QSize usual = notes.size();
+
+    emit notes.ZoomRequested();
+    Settle();
+    EXPECT_EQ(editor.size(), window);
+    EXPECT_GT(notes.height(), window.height() * 3 / 4);
+    emit notes.ZoomRequested();
+    Settle();
+    EXPECT_EQ(notes.size(), usual);
+
+    TypeText("UNSPECIFIED.");
+    script.ExpectMessage(Str::ExitTextField, Answer::Yes);
+    PressKey(Qt::Key_Escape);
+    EXPECT_EQ(FocusedId(), Ctl::Ok);
+    ASSERT_TRUE(Closes(editor, Ctl::Ok));
+    EXPECT_EQ(Newest(EntryType::Address).notes.text, "");
+}
+
+TEST_F(AddressEditor, PhoneRowsDialAndTakeDescriptionsAndDialCodes)
+{
+    MNEntryModify& editor = Add(EntryType::Address);
+    PickTab(editor, Section::PhoneNumbers);
+    script.ExpectDialog(Dlg::PhoneDescription, [](QDialog&) { TypeText("R&D\n"); });
+    Click(editor, FirstPhoneDescription + 2);
+    Activate(editor);
+    TypeText("555-1234");
+    Click(editor, FirstDialButton + 2);
+    EXPECT_THAT(workspace.calls, testing::Contains("DialPhoneRow 555-1234"));
+
+    workspace.chosenDialCode = 5;
+    Click(editor, FirstDialCodeButton + 2);
+    Click(editor, FirstDialCodeButton + 2);
+    EXPECT_EQ(sound.beeps, 1);
+    ASSERT_TRUE(Closes(editor, Ctl::Ok));
+    const PhoneRow row = Newest(EntryType::Address).address.phones[2];
+    EXPECT_EQ(row.description, "R&D");
+    EXPECT_EQ(row.dialCode, 5);
+}
+
+TEST_F(AddressEditor, TenSalutationsAreRememberedAndNoBlankOnes)
+{
+    for (const char* typed : {"", "   ", "mr.", "5", "6", "7", "8", "9", "10", "11"})
+        RememberSalutation(book->User(), typed);
+    EXPECT_THAT(ReadSalutations(book->User()), ElementsAre("Mr.", "Ms.", "Mrs.", "Dr.", "5", "6", "7", "8", "9", "11"));
+
+    {
+        MNUserInitFile settings(book->User());
+        settings.SelectSection("Mr/Ms");
+        settings.DeleteKey("Name4");
+    }
+    EXPECT_EQ(ReadSalutations(book->User()).size(), 3);
+}
+
+TEST_F(SharedAddressEditor, AnEntryInUseOpensReadOnlyAndIsNotWritten)
+{
+    const EntryId id = book.AddAddress("Quill", "Ada", [](EntryRecord& record) { record.date = kNow; });
+    MNEntry held(*bob);
+    EXPECT_OK(held.Read(id, ReadParts::All, LockMode::Exclusive));
+
+    script.ExpectMessage(Str::EntryInUseReadOnly);
+    MNEntryModify& editor = Modify(id);
+    EXPECT_EQ(editor.windowTitle(), "Individual Address Created By Ann");
+    EXPECT_FALSE(editor.Control(Delete).isEnabled() || editor.Control(Finish).isEnabled() || editor.acceptDrops());
+    held.Unlock();
+    TypeText("Changed");
+    ASSERT_FALSE(Closes(editor, AddAnother));
+    TypeText("Reed");
+    ASSERT_TRUE(Closes(editor, Ctl::Ok));
+    EXPECT_EQ(book.Read(id).address.last, "Quill");
+    EXPECT_EQ(Newest(EntryType::Address).address.last, "Reed");
+}
+
+TEST_F(SharedAddressEditor, RightsDecideWhatOpensAndWhatCanBeDone)
+{
+    const Permission everyone{Audience::Everyone, {}};
+    const EntryId hidden = book.AddAddress("Quill", "", [](EntryRecord& record) { record.rights = {}; });
+    const EntryId shared = book.AddAddress("Reed", "", [&](EntryRecord& record) { record.rights = {everyone, everyone}; });
+    {
+        RecordingWorkspace asBob(*bob);
+        script.ExpectMessage("No Viewing Rights.");
+        EXPECT_EQ(MNEntryModify::ModifyEntry(hidden), nullptr);
+        MNEntryModify& editor = Modify(shared);
+        EXPECT_TRUE(editor.MayModify());
+        EXPECT_FALSE(editor.Control(Delete).isEnabled());
+    }
+
+    const auto cleo = book.Login("Cleo");
+    const RecordingWorkspace asCleo(*cleo);
+    EXPECT_EQ(MNEntryModify::AddEntry(EntryType::Address), nullptr);
+}
+
+TEST_F(SharedAddressEditor, AFailedWriteKeepsTheEditorItsTextAndItsLock)
+{
+    const EntryId id = book.AddAddress("Quill");
+    MNEntryModify& editor = Modify(id);
+    PickTab(editor, Section::Notes);
+    TypeText("Precious");
+
+    editor.Entry().Record().type = EntryType::Multiple; // which the engine refuses
+    script.ExpectMessage(Str::SavingEntry);
+    ASSERT_FALSE(Closes(editor, Ctl::Ok));
+    EXPECT_EQ(book->GetLockMode(id), LockMode::Exclusive);
+    EXPECT_EQ(FocusedId(), Notes);
+
+    editor.Entry().Record().type = EntryType::Address;
+    ASSERT_TRUE(Closes(editor, Ctl::Ok));
+    EXPECT_EQ(book.Read(id).notes.text, "Precious");
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "EntryEditorFixture.h"
+#include "res/ids/WhoCat.h"
+
+#include <QComboBox>
+
+using namespace entry_editor;
+
+namespace {
+
+class MultipleModify : public EntryEditorFixture
+{
+protected:
+    EntryRecord Select(EntryType type, const TestDatabase::Fill& fill)
+    {
+        const EntryId id = book.Add(type, fill);
+        workspace.Selection().SelectEntry({.id = id, .type = type, .key = {}});
+        return book.Read(id);
+    }
+
+    /// `act` works in the editor, which is then closed with OK.
+    void Run(DlgId expected, const std::function<void(MNEntryModify&)>& act)
+    {
+        script.ExpectDialog(expected, [&](QDialog& dialog) {
+            act(dynamic_cast<MNEntryModify&>(dialog));
+            Click(dialog, Ctl::Ok);
+        });
+        MNEntryModify::ModifySelection();
+    }
+};
+
+TEST_F(MultipleModify, ChangesOnlyWhatDoesNotReadUnchanged)
+{
+    std::vector<EntryRecord> calls;
+    for (const int number : {1, 2}) {
+        calls.push_back(Select(EntryType::PhoneCall, [number](EntryRecord& record) {
+            record.date = {1995, 3, number, number * kMinutesPerHour};
+            record.call = {"Ada", {}, number, number, number == 1};
+            record.neverPurge = number == 1;
+            record.notes.text = "Notes";
+        }));
+    }
+
+    Run(Dlg::PhoneCallEditor, [](MNEntryModify& editor) {
+        EXPECT_EQ(editor.windowTitle(), "Modify Phone Calls");
+        for (const int id : {Date, Time, Length, CallStatus})
+            EXPECT_EQ(editor.ControlText(id), "Unchanged");
+        TypeText("today\t");
+        TypeInto(editor, Date, "unchanged");
+        editor.Control<QComboBox>(CallStatus).setCurrentIndex(1);
+    });
+
+    for (EntryRecord& call : calls) {
+        call.call.status = 0;
+        EXPECT_EQ(book.Read(call.id), call);
+    }
+    EXPECT_EQ(workspace.Selection().Count(), 0);
+}
+
+TEST_F(MultipleModify, OffsetsMoveEachEntryFromItsOwnDateAndLockedOnesAreCounted)
+{
+    const auto dated = [](EntryRecord& record) { record.date = {1995, 3, 1, 600}; };
+    const EntryRecord call = Select(EntryType::PhoneCall, dated);
+    MNEntry held(book.Database());
+    EXPECT_OK(held.Read(Select(EntryType::PhoneCall, dated).id, ReadParts::All, LockMode::Exclusive));
+
+    Run(Dlg::PhoneCallEditor, [](MNEntryModify& editor) {
+        TypeText("+3 d\t-30 m\t");
+        Click(editor, Incoming);
+    });
+
+    EXPECT_EQ(book.Read(call.id).date, un_date_time(1995, 3, 4, 570));
+    EXPECT_TRUE(book.Read(call.id).call.incoming);
+    EXPECT_THAT(workspace.calls, testing::Contains("FailureMsg Modify 1"));
+}
+
+TEST_F(MultipleModify, CancellingASecondChoiceOfCategoriesKeepsTheFirst)
+{
+    const WhoCatId friends = book.AddItem(WhoCatKind::PersonalCatName, "Friends");
+    const auto filed = [&](EntryRecord& record) { record.categories = {friends}; };
+    const EntryRecord address = Select(EntryType::Address, filed);
+    const EntryRecord call = Select(EntryType::PhoneCall, filed);
+
+    Run(Dlg::MultipleModify, [this](MNEntryModify& editor) {
+        const auto ok = [](QDialog& dialog) { Click(dialog, Ctl::Ok); };
+        script.ExpectDialog(Dlg::CategoriesQuestion, ok).ExpectDialog<MNDialog>(ok);
+        Click(editor, Categories);
+        EXPECT_EQ(editor.ControlText(CategoryText), "Changed");
+
+        script.ExpectDialog(Dlg::CategoriesQuestion, [](QDialog& dialog) {
+            Click(dialog, mult_question::Replace);
+            Click(dialog, Ctl::Ok);
+        });
+        script.ExpectDialog<MNDialog>([](QDialog& dialog) { Click(dialog, Ctl::Cancel); });
+        Click(editor, Categories);
+    });
+
+    EXPECT_EQ(book.Read(address.id), address);
+    EXPECT_EQ(book.Read(call.id), call);
+}
+
+} // namespace
