@@ -40,7 +40,9 @@ void MultipleModify(benchmark::State& state)
     changes.dayShift = 1;
     MNEntry entry(*database);
     for (auto _ : state) {
-        MNSelectThermoDlg(entry, [&](MNEntry& call) { return call.ApplyTemplate(changes); }, nullptr).Run();
+        MNSelectThermoDlg(
+            entry, [&](MNEntry& call) { return call.ApplyTemplate(changes); }, nullptr)
+            .Run();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "entry/EntryDraft.h"
 
+#include "entry/recurrence/OccurrenceDialog.h"
 #include "platform/CursorScope.h"
 #include "res/Strings.h"
 #include "res/ids/EntryEditor.h"
@@ -9,7 +10,6 @@
 #include "workspace/ListView.h"
 #include "workspace/SelectionMgr.h"
 #include "workspace/Workspace.h"
-#include "entry/recurrence/OccurrenceDialog.h"
 
 #include <utility>
 
@@ -136,7 +136,8 @@ bool EntryDraft::Save()
     return Check(mSeries ? WriteOccurrence() : mEntry.Write(), LoadString(Str::SavingEntry));
 }
 
-// The occurrence leaves its series and becomes an entry of its own in one step, so it is never there twice or not at all.
+// The occurrence leaves its series and becomes an entry of its own in one step, so it is never there twice or not at
+// all.
 Status EntryDraft::WriteOccurrence()
 {
     MNDatabase& database = mEntry.Database();

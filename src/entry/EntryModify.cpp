@@ -85,7 +85,8 @@ void MNEntryModify::ModifySelection()
 MNEntryModify::MNEntryModify(EntryDraft draft, MNEntryModify* parentEditor)
     : MNMergeDialog(Workspace::Current().Frame().MainWindow(), DetermineDialogResourceID(draft.Entry().Type()),
                     HelpContextOf(draft)),
-      mDraft(std::move(draft)), mParentEditor(parentEditor)
+      mDraft(std::move(draft)),
+      mParentEditor(parentEditor)
 {
     if (parentEditor)
         parentEditor->mChildEditors.emplace_back(this);

@@ -7,9 +7,9 @@
 #include "entry/EntryDraft.h"
 #include "entry/EntryTabs.h"
 #include "entry/PendingLinks.h"
+#include "entry/attachments/AttachmentList.h"
 #include "ui/MergeDialog.h"
 #include "workspace/WorkspaceEditors.h"
-#include "entry/attachments/AttachmentList.h"
 
 #include <QPointer>
 

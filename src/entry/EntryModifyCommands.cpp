@@ -1,15 +1,14 @@
 // MNEntryModify: the buttons that act on the whole entry.
-#include "entry/EntryModify.h"
-
 #include "entry/EditorPart.h"
+#include "entry/EntryModify.h"
 #include "entry/fields/FieldLabels.h"
+#include "entry/formats/CustomizationDialog.h"
 #include "res/Strings.h"
 #include "res/ids/EntryEditor.h"
 #include "rvdb/Database.h"
 #include "rvos/Errors.h"
 #include "workspace/SelectionMgr.h"
 #include "workspace/Workspace.h"
-#include "entry/formats/CustomizationDialog.h"
 
 void MNEntryModify::CmHandleAddAnotherBtn()
 {
@@ -63,7 +62,8 @@ void MNEntryModify::CmHandleCustomize()
     for (int row = 0; row < kEmailRows; ++row)
         emailLabels[row] = address.emails[row].description;
     for (int row = 0; row < kPhoneRows; ++row)
-        phoneLabels[row] = RvdbFormatPhoneDescription(address.phones[row], row, Entry().Database().System().DefaultPhoneLabels());
+        phoneLabels[row] =
+            RvdbFormatPhoneDescription(address.phones[row], row, Entry().Database().System().DefaultPhoneLabels());
 
     if (RVAddressCustomizationDlg(this, address.formatId, emailLabels, phoneLabels).Execute() == Ctl::Ok) {
         for (int row = 0; row < kEmailRows; ++row)

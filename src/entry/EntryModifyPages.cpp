@@ -1,15 +1,14 @@
 // MNEntryModify: changing pages, zooming the notes, and files that are dropped on it.
 #include "entry/EntryModify.h"
-
 #include "entry/pages/AddressPage.h"
+#include "entry/pages/AttachmentsTab.h"
 #include "entry/pages/CustomFieldsPage.h"
 #include "entry/pages/EmailPage.h"
+#include "entry/pages/LinksPage.h"
 #include "entry/pages/NotesPage.h"
 #include "entry/pages/PhoneNumbersPage.h"
 #include "res/ids/EntryEditor.h"
 #include "ui/tabs/DialogTabs.h"
-#include "entry/pages/AttachmentsTab.h"
-#include "entry/pages/LinksPage.h"
 
 #include <QDropEvent>
 #include <QLayout>

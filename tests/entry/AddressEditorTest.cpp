@@ -323,7 +323,9 @@ TEST_F(SharedAddressEditor, RightsDecideWhatOpensAndWhatCanBeDone)
 {
     const Permission everyone{Audience::Everyone, {}};
     const EntryId hidden = book.AddAddress("Quill", "", [](EntryRecord& record) { record.rights = {}; });
-    const EntryId shared = book.AddAddress("Reed", "", [&](EntryRecord& record) { record.rights = {everyone, everyone}; });
+    const EntryId shared = book.AddAddress("Reed", "", [&](EntryRecord& record) {
+        record.rights = {everyone, everyone};
+    });
     {
         RecordingWorkspace asBob(*bob);
         script.ExpectMessage("No Viewing Rights.");

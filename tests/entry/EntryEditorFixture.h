@@ -54,10 +54,7 @@ protected:
     static int FocusedId() { return QApplication::focusWidget() ? ControlId(*QApplication::focusWidget()) : Ctl::None; }
     static bool IsLatched(MNEntryModify& editor, int id) { return editor.Control<RVSmartButton>(id).IsLatched(); }
 
-    std::vector<EntryId> Stored(EntryType type)
-    {
-        return ToVector(book->EntriesOfType(type));
-    }
+    std::vector<EntryId> Stored(EntryType type) { return ToVector(book->EntriesOfType(type)); }
     EntryRecord Newest(EntryType type) { return book.Read(Stored(type).at(Stored(type).size() - 1)); }
 
     std::vector<EntryId> LinksOf(EntryId id)

@@ -13,7 +13,7 @@ protected:
     EntryRecord Select(EntryType type, const TestDatabase::Fill& fill)
     {
         const EntryId id = book.Add(type, fill);
-        workspace.Selection().SelectEntry({.id = id, .type = type, .key = {}});
+        workspace.Selection().ToggleEntryInSelection({.id = id, .type = type, .key = {}});
         return book.Read(id);
     }
 

@@ -1,5 +1,6 @@
 #include "app/bars/MainRibbon.h"
 #include "app/frame/Frame.h"
+#include "entry/EntryModify.h"
 #include "entry/links/LinkToDialog.h"
 #include "platform/CursorScope.h"
 #include "platform/Sound.h"
@@ -11,7 +12,6 @@
 #include "views/WorkHomeQuestionDialog.h"
 #include "workspace/SelectionMgr.h"
 #include "workspace/Workspace.h"
-#include "entry/EntryModify.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

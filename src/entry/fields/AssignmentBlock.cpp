@@ -38,7 +38,8 @@ void AssignmentBlock::Fill()
     }
     mEditor.SetControlText(CategoryText, mEditor.Entry().GetCategoryText());
     mEditor.SetControlText(AssigneeText, mEditor.Entry().GetAssigneeText());
-    mEditor.SetControlText(RightsText, LoadString(mRecord.rights.IsShared() ? Str::EntryIsShared : Str::EntryIsPrivate));
+    mEditor.SetControlText(RightsText,
+                           LoadString(mRecord.rights.IsShared() ? Str::EntryIsShared : Str::EntryIsPrivate));
 }
 
 void AssignmentBlock::Assign(WhoCatSort sort)

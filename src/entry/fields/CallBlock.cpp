@@ -39,7 +39,8 @@ CallBlock::CallBlock(MNEntryModify& editor)
     // A mistyped length brings up a message, which must wait until the focus has arrived.
     connect(&mLength, &MNEdit::FocusLeft, this, [this](const QWidget* next) {
         if (ShouldParseOnLeaving(next))
-            QMetaObject::invokeMethod(this, [this] { parseDuration(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { parseDuration(); }, Qt::QueuedConnection);
     });
     OnClick(TimerOn, [this] { CmHandleTimerOn(); });
     OnClick(TimerOff, [this] { CmHandleTimerOff(); });

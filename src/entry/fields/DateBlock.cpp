@@ -1,5 +1,6 @@
 #include "entry/fields/DateBlock.h"
 
+#include "entry/recurrence/RecurrenceDialog.h"
 #include "res/Strings.h"
 #include "res/ids/EntryEditor.h"
 #include "rvdb/Database.h"
@@ -9,7 +10,6 @@
 #include "ui/timepicker/TimeControlDialog.h"
 #include "workspace/ListView.h"
 #include "workspace/Workspace.h"
-#include "entry/recurrence/RecurrenceDialog.h"
 
 #include <algorithm>
 
@@ -26,7 +26,9 @@ un_date_time DefaultDate()
 } // namespace
 
 DateBlock::DateBlock(MNEntryModify& editor)
-    : EditorPart(editor), mEdit(editor.Control<MNDateEdit>(Date)), mTypedLimit(mEdit.maxLength()),
+    : EditorPart(editor),
+      mEdit(editor.Control<MNDateEdit>(Date)),
+      mTypedLimit(mEdit.maxLength()),
       mDefaultDate(DefaultDate())
 {
     // After the click that brought the focus, which would drop the selection again.
@@ -84,7 +86,8 @@ bool DateBlock::ParseDate()
         return true;
 
     const un_date_time current = changes ? mRecord.date.WithDateOf({}) : mRecord.date;
-    const ParseResult parsed = mEdit.ParseDate(current, mRecord.IsPhoneCall() ? EmptyDate::IsToday : EmptyDate::IsNoDate);
+    const ParseResult parsed =
+        mEdit.ParseDate(current, mRecord.IsPhoneCall() ? EmptyDate::IsToday : EmptyDate::IsNoDate);
     if (!parsed)
         return false;
 

@@ -1,8 +1,8 @@
 #include "entry/pages/EmailPage.h"
 
+#include "entry/dialogs/DescriptionDialogs.h"
 #include "res/Strings.h"
 #include "res/ids/EntryEditor.h"
-#include "entry/dialogs/DescriptionDialogs.h"
 
 using namespace entry_editor;
 

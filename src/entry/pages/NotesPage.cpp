@@ -11,7 +11,8 @@ constexpr int kBlanksOfMultipleModify = 78;
 
 } // namespace
 
-NotesPage::NotesPage(MNEntryModify& editor) : EditorPart(editor), mText(editor.Control<MNTextEditor>(entry_editor::Notes))
+NotesPage::NotesPage(MNEntryModify& editor)
+    : EditorPart(editor), mText(editor.Control<MNTextEditor>(entry_editor::Notes))
 {
     connect(&mText, &MNTextEditor::CommitRequested, &editor, &MNDialog::CmOk);
     connect(&mText, &MNTextEditor::ZoomRequested, &editor, &MNEntryModify::CmHandleZoomButton);

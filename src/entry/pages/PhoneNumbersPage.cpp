@@ -1,10 +1,10 @@
 #include "entry/pages/PhoneNumbersPage.h"
 
+#include "entry/dialogs/DescriptionDialogs.h"
 #include "platform/Sound.h"
 #include "res/ids/EntryEditor.h"
 #include "rvdb/Database.h"
 #include "workspace/Workspace.h"
-#include "entry/dialogs/DescriptionDialogs.h"
 
 #include <QLabel>
 

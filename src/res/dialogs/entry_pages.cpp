@@ -68,12 +68,12 @@ DialogTemplate PhoneNumbersPage()
     int row = 0;
     for (const char* description : {"Office", "FAX", "Home", "Car", "Other", "Other"}) {
         const QByteArray number = QByteArray::number(row + 1);
-        rows.children.push_back(Row{
-            Button{FirstPhoneDescription + row, description, Width::Chars(14)},
-            PhoneEdit{FirstPhoneNumber + row, Limit{20}, Width::Chars(22), Grows, NameOf("Phone number " + number)},
-            TextEdit{FirstExtension + row, Limit{10}, Width::Chars(11), NameOf("Extension " + number)},
-            Button{FirstDialButton + row, Bmp::DialPhone, Balloon{Str::BalloonDialPhone}},
-            Button{FirstDialCodeButton + row, Bmp::DialCode, Balloon{Str::BalloonAttachDialCode}}});
+        rows.children.push_back(
+            Row{Button{FirstPhoneDescription + row, description, Width::Chars(14)},
+                PhoneEdit{FirstPhoneNumber + row, Limit{20}, Width::Chars(22), Grows, NameOf("Phone number " + number)},
+                TextEdit{FirstExtension + row, Limit{10}, Width::Chars(11), NameOf("Extension " + number)},
+                Button{FirstDialButton + row, Bmp::DialPhone, Balloon{Str::BalloonDialPhone}},
+                Button{FirstDialCodeButton + row, Bmp::DialCode, Balloon{Str::BalloonAttachDialCode}}});
         ++row;
     }
     return {Dlg::PhoneNumbersPage, {}, Column{rows}};
