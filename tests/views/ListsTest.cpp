@@ -201,6 +201,14 @@ TEST_F(Lists, SavedSettingsBecomeThoseOfNewViews)
     Open();
     EXPECT_TRUE(view->isMaximized());
     EXPECT_EQ(Top(), "Adams");
+
+    view->showMinimized();
+    EXPECT_OK(view->WriteToIni("Address List", false));
+    Open();
+    EXPECT_TRUE(view->isMinimized());
+    view->showNormal();
+    EXPECT_EQ(Top(), "Adams");
+    EXPECT_EQ(workspace.CurrentView(), view);
 }
 
 TEST_F(Lists, OddSettingsDoNoHarm)
