@@ -1,12 +1,11 @@
 // The storage engine with a million addresses: lists, opening, the word search, bulk adds and memory.
+#include "Probes.h"
 #include "SampleBook.h"
 #include "Targets.h"
 #include "rvdb/AccessMgr.h"
 #include "rvdb/Collector.h"
 #include "rvdb/store/Store.h"
 #include "sample/SampleData.h"
-
-#include <QFile>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
@@ -21,12 +20,6 @@ namespace {
 
 constexpr int kPageRows = 40;
 constexpr int kBulkEntries = 100'000;
-
-SQLite::Database BareConnection(const MNDatabase& database, int flags = SQLite::OPEN_READONLY)
-{
-    return {QFile::encodeName(MNDatabase::DataFile(database.Path(), database.Name())).constData(),
-            flags | SQLite::OPEN_NOMUTEX};
-}
 
 void SearchFor(MNAccessMgr& search, const QString& word)
 {
@@ -128,27 +121,18 @@ void BareLikeScan(benchmark::State& state)
     }
 }
 
-// Every statement that reads a record begins so.
-int CountRecordRead(unsigned /*event*/, void* reads, void* /*statement*/, void* sql)
-{
-    *static_cast<int*>(reads) += std::string_view(static_cast<const char*>(sql)).starts_with("SELECT revision") ? 1 : 0;
-    return 0;
-}
-
 void SelectAll(benchmark::State& state)
 {
     const auto database = OpenSample(kLargeBook);
     MNAccessMgr search(*database);
     MNEntryCollector collector(IndexId::Name, search);
-    int reads = 0;
-    sqlite3_trace_v2(database->GetStore().Sql().getHandle(), SQLITE_TRACE_STMT, CountRecordRead, &reads);
+    RecordReads reads(*database);
     for (auto _ : state) {
         const MNEntrySet all = collector.EntriesBetween();
         for (const EntryKind kind : {KindOf(EntryType::Address), KindOf(EntryType::PhoneCall), EntryKind::Recurring})
             benchmark::DoNotOptimize(all.CountIn(database->EntriesOfKind(kind)));
     }
-    state.counters["reads"] = reads;
-    database->Close();
+    state.counters["reads"] = reads.Count();
 }
 
 std::unique_ptr<MNDatabase> FilledScratch(benchmark::State* timed = nullptr)

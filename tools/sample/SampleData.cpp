@@ -81,6 +81,7 @@ Status AddMany(MNDatabase& database, int count, const std::function<EntryRecord(
 SampleEntries::SampleEntries(MNDatabase& database, int addresses)
     : mBlankAddress(database.NewRecord(EntryType::Address)),
       mBlankCall(database.NewRecord(EntryType::PhoneCall)),
+      mCategories(database.WhoCat().InUse(WhoCatSort::Category).Items()),
       mAddresses(addresses)
 {
 }
@@ -112,6 +113,9 @@ EntryRecord SampleEntries::NextAddress()
     record.created = record.modified = Moment();
     record.date = OneIn(10) ? Moment().WithoutTime() : un_date_time();
     record.notes.text = Notes();
+    // Each category in turn, and then as many addresses without one.
+    if (const std::size_t turn = mMade % (2 * mCategories.size() + 1); turn < mCategories.size())
+        record.categories.Set(mCategories[turn]);
 
     const int rareWordEvery = std::max(1, mAddresses / kRareWordHits);
     if (mMade % rareWordEvery == 0 && mMade / rareWordEvery < kRareWordHits)
@@ -186,6 +190,10 @@ Status WriteSample(MNDatabase& database, int addresses)
     Status status = database.Create(database.User().Name(), false);
     if (!Failed(status))
         status = database.Open();
+    for (const char* name : {"Clients", "Family", "Friends", "Suppliers"}) {
+        if (!Failed(status))
+            status = database.WhoCat().AddItem(WhoCatKind::PersonalCatName, {name, {}}).status;
+    }
     if (Failed(status))
         return status;
 

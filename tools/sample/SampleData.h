@@ -5,6 +5,7 @@
 #include "rvdb/EntryRecord.h"
 
 #include <random>
+#include <vector>
 
 /// In the notes of ten addresses of a sample, and of one address in a thousand.
 inline constexpr const char* kSampleRareWord = "zeppelin";
@@ -31,6 +32,7 @@ private:
 
     EntryRecord mBlankAddress;
     EntryRecord mBlankCall;
+    std::vector<WhoCatId> mCategories;
     int mAddresses;
     int mMade = 0;
     std::mt19937 mRandom; ///< used without distributions, which differ from one library to the next

@@ -1,0 +1,87 @@
+// The searches of the Search menu on a million addresses, each against SQLite reading the columns it concerns.
+#include "Probes.h"
+#include "SampleBook.h"
+#include "Targets.h"
+#include "rvdb/AccessMgr.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using Choice = void (*)(const MNDatabase& database, SearchCriteria& criteria);
+
+void TwoCategories(const MNDatabase& database, SearchCriteria& criteria)
+{
+    const std::vector<WhoCatId> items = database.WhoCat().InUse(WhoCatSort::Category).Items();
+    criteria.categories = {.restricted = true, .selection = {items.at(0), items.at(1)}};
+}
+
+void TwoCallStatuses(const MNDatabase&, SearchCriteria& criteria)
+{
+    criteria.callStatusMask = 0b101;
+}
+
+void NameAndCity(const MNDatabase&, SearchCriteria& criteria)
+{
+    criteria.customSearch = true;
+    criteria.query.last = "B*";
+    criteria.query.city = "?oston";
+}
+
+void Search(benchmark::State& state, Choice choose)
+{
+    const auto database = OpenSample(kLargeBook);
+    MNAccessMgr search(*database);
+    choose(*database, search.Criteria());
+    search.GetCount();
+    for (auto _ : state) {
+        Require(search.Collect());
+        state.counters["hits"] = search.GetCount();
+    }
+}
+
+void BareScan(benchmark::State& state, const char* query)
+{
+    const SQLite::Database sql = BareConnection(*OpenSample(kLargeBook));
+    for (auto _ : state) {
+        SQLite::Statement rows(sql, query);
+        while (rows.executeStep()) {
+            for (int column = 0; column < rows.getColumnCount(); ++column)
+                benchmark::DoNotOptimize(rows.getColumn(column).getBlob());
+        }
+    }
+}
+
+void ClearSearch(benchmark::State& state)
+{
+    const auto database = OpenSample(kLargeBook);
+    MNAccessMgr search(*database);
+    TwoCategories(*database, search.Criteria());
+    Require(search.Collect());
+    RecordReads reads(*database);
+    for (auto _ : state) {
+        search.ClearSearch();
+        Require(search.Collect());
+        state.counters["hits"] = search.GetCount();
+    }
+    state.counters["reads"] = reads.Count();
+}
+
+constexpr auto kUnit = benchmark::kMillisecond;
+
+BENCHMARK_CAPTURE(Search, category, TwoCategories)->Unit(kUnit);
+BENCHMARK_CAPTURE(BareScan, category, "SELECT id, categories FROM entries")->Unit(kUnit);
+BENCHMARK_CAPTURE(Search, status, TwoCallStatuses)->Unit(kUnit);
+BENCHMARK_CAPTURE(BareScan, status, "SELECT id, call_status FROM entries WHERE type = 6")->Unit(kUnit);
+BENCHMARK_CAPTURE(Search, custom, NameAndCity)->Unit(kUnit);
+BENCHMARK_CAPTURE(BareScan, custom, "SELECT id, last_name, work_city, home_city FROM entries")->Unit(kUnit);
+BENCHMARK(ClearSearch)->Unit(kUnit);
+
+const Targets kTargets{
+    Ratio{"search by category, against a scan of the column", "Search/category", "BareScan/category", 2},
+    Ratio{"search by call status, against a scan of the column", "Search/status", "BareScan/status", 2},
+    Ratio{"custom search, against a scan of its columns", "Search/custom", "BareScan/custom", 2},
+    Limit{"records read by Clear Search", "ClearSearch", "reads", 0},
+};
+
+} // namespace
