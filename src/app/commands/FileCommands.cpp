@@ -1,5 +1,8 @@
+#include "admin/ascii/ExportDialog.h"
+#include "admin/ascii/ImportDialog.h"
 #include "admin/database/DatabaseDialog.h"
 #include "admin/database/NoDatabaseDialog.h"
+#include "admin/database/RebuildDialog.h"
 #include "app/frame/Frame.h"
 #include "res/ids/Commands.h"
 #include "res/ids/Shell.h"
@@ -15,6 +18,9 @@ void RVFrame::BindFileCommands()
     Bind(Cmd::CopyDatabase, &RVFrame::CmCopyDb);
     Bind(Cmd::DeleteDatabase, &RVFrame::CmDeleteDb);
     Bind(Cmd::RestoreDatabase, &RVFrame::CmRestoreDb);
+    Bind(Cmd::Import, &RVFrame::CmImport);
+    Bind(Cmd::Export, &RVFrame::CmExport);
+    Bind(Cmd::RebuildDatabase, &RVFrame::CmRebuildDb);
     Bind(Cmd::Exit, &RVFrame::CloseMainWindow);
 }
 
@@ -58,6 +64,26 @@ void RVFrame::CmDeleteDb()
 void RVFrame::CmRestoreDb()
 {
     RVErrorRecord::ShowMessage(Str::NotAvailable, Box::Information);
+}
+
+void RVFrame::CmRebuildDb()
+{
+    if (canModifyingCurrentDatabase(Str::RebuildingDatabase))
+        MNRebuildDBDlg::RebuildDatabase();
+}
+
+void RVFrame::CmExport()
+{
+    MNExportDialog(this).Execute();
+    Refresh();
+}
+
+void RVFrame::CmImport()
+{
+    if (!MayImport())
+        return;
+    MNImportDialog(this).Execute();
+    Refresh(true);
 }
 
 bool RVFrame::MayImport()

@@ -77,6 +77,9 @@ private:
     void CmCopyDb();
     void CmDeleteDb();
     void CmRestoreDb();
+    void CmRebuildDb();
+    void CmExport();
+    void CmImport();
     static bool MayImport();
 
     void BindEntryCommands();
@@ -97,6 +100,7 @@ private:
 
     void BindToolsCommands();
     void CmCalendarBox();
+    void CmIndexText();
 
     void BindWindowCommands();
     void BindBarToggle(CmdId command, QWidget& bar);

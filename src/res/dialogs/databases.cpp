@@ -3,6 +3,7 @@
 #include "res/DatabaseControls.h"
 #include "res/DialogTemplate.h"
 #include "res/ToolkitControls.h"
+#include "res/ids/Buttons.h"
 #include "res/ids/Pictures.h"
 #include "res/ids/Shell.h"
 
@@ -69,13 +70,43 @@ DialogTemplate LoginPassword()
     using namespace login_password;
     return {Dlg::LoginPassword, "Password",
             Column{Stretch{},
-                   Form{{"&User Name", Row{Edit{UserEntry, Hidden, Width::Chars(12)}, Label{UserName, "username"}}},
+                   Form{{Label{UserLabel, "&User Name"},
+                         Row{Edit{UserEntry, Hidden, Width::Chars(12)}, Label{UserName, "username"}}},
                         {"&Password", Edit{Entry, Password, Width::Chars(12)}}},
                    Stretch{},
                    ButtonRow{OkButton().With(Balloon{Str::PasswordEnteredHint}),
                              Button{Ctl::Cancel, "&Exit", Bmp::Exit, Balloon{Str::ExitProgramHint}}}}};
 }
 
-const DialogTable kDialogs{OpenDatabase, NewDatabase, RenameDatabase, NoDatabase, DatabasePassword, LoginPassword};
+DialogTemplate RebuildDatabase()
+{
+    using namespace rebuild_database;
+    return {Dlg::RebuildDatabase, "Database Rebuild",
+            Column{Label{Heading, "Rebuilding database %s", Bold},
+                   Form{{"&Backup name", Edit{BackupName, Width::Chars(12)}},
+                        {"&Directory for temporary files", Edit{TemporaryFolder, Width::Chars(36)}}},
+                   Label{Phase, "What's happening", Hidden, KeepsPlace}, Thermometer{Progress, Named{"Progress"}},
+                   ButtonRow{Button{Ctl::Ok, "&Start rebuild", Default, KeepsPlace}, CancelButton(),
+                             HelpButton().With(KeepsPlace)}}};
+}
+
+DialogTemplate TextIndex()
+{
+    using namespace text_index;
+    return {
+        Dlg::TextIndex, "Text Search Speedup",
+        Column{Label{Notice,
+                     "This operation may take some time.  Pressing cancel will stop the operation.  If you stop it, "
+                     "then start it again later, it will begin from where it left off.  Search speed will not be "
+                     "increased until the operation is completed.",
+                     Wraps, Width::Chars(60), Height::Lines(4)},
+               Thermometer{Progress, Named{"Progress"}},
+               Row{Stretch{}, Button{Ctl::Ok, "&Start speedup", Default, KeepsPlace},
+                   CancelButton().With(Balloon{Str::BalloonCancelOperation}), HelpButton().With(KeepsPlace),
+                   Stretch{}}}};
+}
+
+const DialogTable kDialogs{RebuildDatabase, TextIndex,  OpenDatabase,     NewDatabase,
+                           RenameDatabase,  NoDatabase, DatabasePassword, LoginPassword};
 
 } // namespace

@@ -30,10 +30,39 @@ inline constexpr StrId ExitProgramHint{464};
 inline constexpr StrId InvalidPassword{34520};
 inline constexpr StrId InvalidPasswordCaption{34521};
 
+// Rebuilding
+inline constexpr StrId BackupNameNeeded{168};
+inline constexpr StrId BackupNameIsSame{169};
+inline constexpr StrId DatabaseRebuilt{34530};
+inline constexpr StrId RebuildingNamedDatabase{34531};
+inline constexpr StrId RebuildCopyingEntries{34532};
+inline constexpr StrId RebuildCopyingLists{34533};
+inline constexpr StrId RebuildIndexingText{34534};
+inline constexpr StrId RebuildMakingBackup{34535};
+inline constexpr StrId RebuildReplacing{34536};
+inline constexpr StrId RebuildLosses{34540};
+inline constexpr StrId LostEntries{34541};
+inline constexpr StrId LostEntriesAmong{34542};
+inline constexpr StrId LostUnknownEntries{34543};
+inline constexpr StrId LostEndsOfNotes{34544};
+inline constexpr StrId LostLinks{34545};
+inline constexpr StrId LostCategories{34546};
+inline constexpr StrId LostMembers{34547};
+inline constexpr StrId LostSettings{34548};
+inline constexpr StrId LostOptions{34549};
+
+// The word index
+inline constexpr StrId CompletelyIndexed{34560};
+inline constexpr StrId IndexStateUnknown{34561};
+inline constexpr StrId IndexingSuspended{34562};
+inline constexpr StrId IndexingResumed{34563};
+
 } // namespace Str
 
 namespace Help {
+inline constexpr HelpId TextIndex{340};
 inline constexpr HelpId DatabasePassword{345};
+inline constexpr HelpId RebuildDatabase{710};
 inline constexpr HelpId NewDatabase{1050};
 inline constexpr HelpId RenameDatabase{1100};
 inline constexpr HelpId OpenDatabase{1200};
@@ -45,6 +74,8 @@ inline constexpr DlgId OpenDatabase{2602};
 inline constexpr DlgId NoDatabase{2604};
 inline constexpr DlgId NewDatabase{2606};
 inline constexpr DlgId RenameDatabase{2608};
+inline constexpr DlgId TextIndex{2700};
+inline constexpr DlgId RebuildDatabase{2900};
 inline constexpr DlgId LoginPassword{4006};
 inline constexpr DlgId DatabasePassword{4008};
 } // namespace Dlg
@@ -72,5 +103,13 @@ enum : int { Entry = 118, Prompt = 120 };
 } // namespace database_password
 
 namespace login_password {
-enum : int { UserEntry = 112, Entry = 114, UserName = 116 };
+enum : int { UserLabel = 110, UserEntry = 112, Entry = 114, UserName = 116 };
 } // namespace login_password
+
+namespace rebuild_database {
+enum : int { Progress = 101, BackupName = 102, TemporaryFolder = 103, Heading = 104, Phase = 105 };
+} // namespace rebuild_database
+
+namespace text_index {
+enum : int { Progress = 101, Notice = 102 };
+} // namespace text_index

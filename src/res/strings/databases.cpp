@@ -27,6 +27,33 @@ const StringTable kStrings{
     {Str::ExitProgramHint, "Exit Ravelin AddressBook"},
     {Str::InvalidPassword, "Invalid Password."},
     {Str::InvalidPasswordCaption, "Ravelin AddressBook Error"},
+
+    {Str::BackupNameNeeded, "A backup name must be provided."},
+    {Str::BackupNameIsSame, "Backup name cannot be same as rebuild name."},
+    {Str::DatabaseRebuilt, "Database successfully rebuilt."},
+    {Str::RebuildingNamedDatabase, "Rebuilding database %s"},
+    {Str::RebuildCopyingEntries, "Reading the entries"},
+    {Str::RebuildCopyingLists, "Reading the links, categories and settings"},
+    {Str::RebuildIndexingText, "Indexing the text"},
+    {Str::RebuildMakingBackup, "Making the backup"},
+    {Str::RebuildReplacing, "Putting the rebuilt database in place"},
+    {Str::RebuildLosses, "The database was damaged, and not all of it could be saved.\n\n%s\n\n"
+                         "The backup %s is the database as it was."},
+    {Str::LostEntries, "%d of %d entries could not be read."},
+    {Str::LostEntriesAmong, " Among them: %s."},
+    {Str::LostUnknownEntries, "%d entries were saved; there may have been more."},
+    {Str::LostEndsOfNotes, "The ends of some long notes could not be read."},
+    {Str::LostLinks, "Some links between entries could not be read."},
+    {Str::LostCategories, "Some categories or assignees could not be read."},
+    {Str::LostMembers, "Some members could not be read."},
+    {Str::LostSettings, "Some field names, address formats or saved searches could not be read."},
+    {Str::LostOptions, "The database options could not be read. Set them again, and the password if there was one."},
+
+    {Str::CompletelyIndexed, "Database is completely indexed."},
+    {Str::IndexStateUnknown, "Error occurred."},
+    {Str::IndexingSuspended, "Indexing cannot be started or must be suspended because another user is searching or "
+                             "indexing.  Indexing will resume as soon as possible."},
+    {Str::IndexingResumed, "Indexing resumed"},
 };
 
 } // namespace

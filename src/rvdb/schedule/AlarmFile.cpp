@@ -131,7 +131,7 @@ Status RVAlarmFile::Open(const QString& path)
 Status RVAlarmFile::OpenOrCreate(const QString& path)
 {
     Rewind();
-    Status status = mStore->Open(path, Store::IfMissing::Create);
+    Status status = mStore->Open(path, Store::Mode::Create);
     if (!Failed(status)) {
         status = mStore->Write([&] {
             mStore->Sql().exec(kSchema);

@@ -1,4 +1,6 @@
 // MNDatabase: the word index. A write only notes its entry as pending; the words are indexed here, on request.
+#include "rvdb/search/TextIndex.h"
+
 #include "rvdb/Database.h"
 #include "rvdb/KeyPhrase.h"
 #include "rvdb/TextIndexer.h"
@@ -12,24 +14,6 @@ namespace {
 
 constexpr int kEntriesPerBatch = 2000;
 constexpr int kTriesPerWait = 3;
-
-// Answers how many entries it indexed.
-int IndexBatch(Store& store)
-{
-    std::vector<EntryId> batch;
-    for (SqlQuery row = store.Query("SELECT entry FROM words_pending ORDER BY entry LIMIT ?", kEntriesPerBatch);
-         row.Step();)
-        batch.push_back(row.Int(0));
-
-    for (const EntryId entry : batch) {
-        if (const std::optional<StoredEntry> stored = EntryTable(store).Find(entry, ReadParts::All))
-            store.Execute("INSERT INTO words(rowid, text) VALUES(?, ?)", entry,
-                          WordsOf(RvdbCollectEntryText(stored->record)));
-    }
-    if (!batch.empty())
-        store.Execute("DELETE FROM words_pending WHERE entry <= ?", batch.back());
-    return static_cast<int>(batch.size());
-}
 
 // Empty when the user stopped waiting.
 RecordLock WaitForTurn(MNDatabase& database, RVTextIndexerFunctor& functor, RVTaskFeedbackProtocol& feedback)
@@ -47,6 +31,23 @@ RecordLock WaitForTurn(MNDatabase& database, RVTextIndexerFunctor& functor, RVTa
 }
 
 } // namespace
+
+int IndexPendingEntries(Store& store)
+{
+    std::vector<EntryId> batch;
+    for (SqlQuery row = store.Query("SELECT entry FROM words_pending ORDER BY entry LIMIT ?", kEntriesPerBatch);
+         row.Step();)
+        batch.push_back(row.Int(0));
+
+    for (const EntryId entry : batch) {
+        if (const std::optional<StoredEntry> stored = EntryTable(store).Find(entry, ReadParts::All))
+            store.Execute("INSERT INTO words(rowid, text) VALUES(?, ?)", entry,
+                          WordsOf(RvdbCollectEntryText(stored->record)));
+    }
+    if (!batch.empty())
+        store.Execute("DELETE FROM words_pending WHERE entry <= ?", batch.back());
+    return static_cast<int>(batch.size());
+}
 
 std::optional<int> MNDatabase::GetTextIndexState()
 {
@@ -78,7 +79,7 @@ Status MNDatabase::BuildTextIndex(RVTextIndexerFunctor& functor, RVTaskFeedbackP
         return Status::Reported;
     for (int done = 0;;) {
         int indexed = 0;
-        if (const Status status = mStore->Write([&] { indexed = IndexBatch(*mStore); }); Failed(status))
+        if (const Status status = mStore->Write([&] { indexed = IndexPendingEntries(*mStore); }); Failed(status))
             return status;
         done += indexed;
         const bool stopped = Failed(feedback.ReportProgress(done, std::max(done, *total))) || functor.Poll();

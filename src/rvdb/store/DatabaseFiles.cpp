@@ -65,7 +65,7 @@ Status MakeDatabase(const QString& folder, const QString& name, Store& store, co
 
     // SQLite would not let the group write to a file of its own making, whatever the umask says.
     QFile(draft).open(QIODevice::WriteOnly);
-    Status status = store.Open(draft, Store::IfMissing::Create);
+    Status status = store.Open(draft, Store::Mode::Create);
     if (!Failed(status))
         status = fill();
     store.Close();

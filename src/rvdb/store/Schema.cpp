@@ -69,12 +69,17 @@ void CreateSchema(Store& store)
         sql.exec(statements);
 }
 
-Status CheckSchema(Store& store)
+Status CheckVersion(Store& store)
 {
     if (store.Scalar("PRAGMA application_id") != kApplicationId)
         return Status::Damaged;
-    if (store.Scalar("PRAGMA user_version") > kSchemaVersion)
-        return Status::NewerVersion;
+    return store.Scalar("PRAGMA user_version") > kSchemaVersion ? Status::NewerVersion : Status::Ok;
+}
+
+Status CheckSchema(Store& store)
+{
+    if (const Status status = CheckVersion(store); Failed(status))
+        return status;
     return store.Scalar("SELECT count(*) FROM options") == 1 ? Status::Ok : Status::Damaged;
 }
 

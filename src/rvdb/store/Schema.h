@@ -10,6 +10,8 @@ class Store;
 void CreateSchema(Store& store);
 
 /// Damaged for a file that is not one of our databases, NewerVersion for one that we must not touch.
+Status CheckVersion(Store& store);
+/// The same, and Damaged without its options.
 Status CheckSchema(Store& store);
 
 DatabaseOptions ReadOptions(Store& store);

@@ -129,16 +129,18 @@ QByteArray SqlQuery::Blob(int column) const
     return size == 0 ? QByteArray() : QByteArray(static_cast<const char*>(value.getBlob()), size);
 }
 
-Status Store::Open(const QString& file, IfMissing ifMissing)
+Status Store::Open(const QString& file, Mode mode)
 {
     Close();
     std::signal(SIGXFSZ, SIG_IGN); // a limit on file sizes is a full disk, and no reason to die
 
     const Status status = Attempt([&] {
-        const int create = ifMissing == IfMissing::Create ? SQLite::OPEN_CREATE : 0;
+        const int create = mode == Mode::Create ? SQLite::OPEN_CREATE : 0;
         mSql = std::make_unique<SQLite::Database>(QFile::encodeName(file).constData(),
                                                   SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | create);
         sqlite3_busy_handler(mSql->getHandle(), WaitForFile, &mIsPatient);
+        if (mode == Mode::Salvage)
+            mSql->exec("PRAGMA writable_schema = ON; PRAGMA query_only = ON; PRAGMA locking_mode = EXCLUSIVE");
         mSql->exec("PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF");
         mSql->exec(kEverydayCache);
         return Status::Ok;

@@ -69,8 +69,12 @@ public:
     ~Store() { Close(); }
     Q_DISABLE_COPY_MOVE(Store)
 
-    enum class IfMissing { Fail, Create };
-    Status Open(const QString& file, IfMissing ifMissing = IfMissing::Fail);
+    enum class Mode {
+        Existing,
+        Create,  ///< if it is missing
+        Salvage, ///< to read, as its only user, what there is of a file that may be cut short or damaged
+    };
+    Status Open(const QString& file, Mode mode = Mode::Existing);
     void Close();
     bool IsOpen() const { return mSql != nullptr; }
 

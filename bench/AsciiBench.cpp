@@ -1,0 +1,113 @@
+// Importing and exporting 100,000 addresses in the usual field order.
+#include "SampleBook.h"
+#include "Targets.h"
+#include "rvdb/AccessMgr.h"
+#include "rvdb/Collector.h"
+#include "rvdb/ascii/AsciiExport.h"
+#include "rvdb/ascii/AsciiImport.h"
+#include "rvdb/store/Store.h"
+
+#include <QTemporaryFile>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kAddresses = 100'000;
+constexpr int kPageRows = 40;
+
+/// Notes how far the heap has grown at each step of a task.
+class HeapWatch : public RVTaskFeedbackProtocol
+{
+public:
+    double PeakInMiB() const { return (mPeak - mStart) / (1 << 20); }
+    void SetProgress(std::int64_t, std::int64_t) override { mPeak = std::max(mPeak, Heap()); }
+
+private:
+    static double Heap()
+    {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    }
+
+    double mStart = Heap();
+    double mPeak = mStart;
+};
+
+void ExportAddresses(MNDatabase& database, QTemporaryFile& file, RVTaskFeedbackProtocol& feedback = SilentFeedback())
+{
+    file.open();
+    Require(
+        RvdbExportAscii(file, database, database.EntriesOfType(EntryType::Address), FieldOrders::Defaults(), feedback));
+    file.close();
+}
+
+void AsciiExport(benchmark::State& state)
+{
+    const auto database = OpenSample(kAddresses);
+    HeapWatch heap;
+    for (auto _ : state) {
+        QTemporaryFile file;
+        ExportAddresses(*database, file, heap);
+    }
+    state.counters["MiB"] = heap.PeakInMiB();
+}
+
+void BareExport(benchmark::State& state)
+{
+    const auto database = OpenSample(kAddresses);
+    SQLite::Statement rows(database->GetStore().Sql(), R"(
+        SELECT type, date, alarm, last_name, first_name, salutation, title, company, work_line1, work_line2, work_line3,
+               work_city, work_state, work_zip, work_country, phone1_number, phone2_number, phone3_number, phone4_number,
+               phone5_number, phone6_number, notes_head || notes_tail, categories
+        FROM entries NOT INDEXED WHERE type = 3)");
+    for (auto _ : state) {
+        QTemporaryFile file;
+        file.open();
+        for (std::string line; rows.executeStep(); line.clear()) {
+            for (int column = 0; column < rows.getColumnCount(); ++column)
+                line.append(rows.getColumn(column).getText()).push_back(',');
+            file.write(line.data(), std::ssize(line));
+        }
+        rows.reset();
+    }
+}
+
+// A list is open meanwhile, and shows its first page when the import is done.
+void AsciiImport(benchmark::State& state)
+{
+    QTemporaryFile file;
+    ExportAddresses(*OpenSample(kAddresses), file);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto database = OpenScratch();
+        MNAccessMgr search(*database);
+        MNEntryCollector list(IndexId::Name, search);
+        list.ReadPage(0, kPageRows);
+        HeapWatch heap;
+        state.ResumeTiming();
+
+        file.open();
+        const auto namer = [](EntryType, FieldKind) { return QString(); };
+        Require(RVDBAsciiImport(*database, {FieldOrders::Defaults(), {}}, namer).Run(file, heap));
+        file.close();
+        benchmark::DoNotOptimize(list.ReadPage(0, kPageRows));
+        state.counters["MiB"] = heap.PeakInMiB();
+    }
+}
+
+BENCHMARK(AsciiExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(AsciiImport)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+const Targets kTargets{
+    Ratio{"import 100,000 addresses", "AsciiImport", "BareInserts", 3},
+    Ratio{"export 100,000 addresses", "AsciiExport", "BareExport", 3},
+    Limit{"memory while importing, MiB", "AsciiImport", "MiB", 60},
+    Limit{"memory while exporting, MiB", "AsciiExport", "MiB", 30},
+};
+
+} // namespace

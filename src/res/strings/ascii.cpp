@@ -1,0 +1,40 @@
+#include "res/ids/Ascii.h"
+
+#include "res/Strings.h"
+
+namespace {
+
+const StringTable kStrings{
+    {Str::OkToOverwrite, "File %s already exists.  Ok to overwrite?"},
+    {Str::CannotOpenAsciiFile, "Unable to open export file."},
+    {Str::AsciiFileFilters, "Ascii File (*.asc)|*.asc|Text Files (*.txt, *.doc, *.bak)|*.txt;*.doc;*.bak|"
+                            "Data Files (*.dat)|*.dat|All Files (*.*)|*.*|"},
+    {Str::BrowseForAsciiFile, "Browse for a File"},
+    {Str::BeginImportOrExportHint, "Begin import or export operation"},
+    {Str::InvalidAsciiFileName,
+     "The file's name must have one to eight characters, and its extension at most three, as in "
+     "FRIENDS.ASC. These may not be used in it:  = + | [ ] ; : \\ \" < > , ? *"},
+    {Str::ImportProgressCaption, "Ascii Import Progress"},
+    {Str::ExportProgressCaption, "Ascii Export Progress"},
+    {Str::ExportingTo, "Exporting to %s"},
+
+    {Str::ErrorsInAsciiFile,
+     "Errors were encountered in your ascii file.  A listing of the errors may be found in:\n\n"},
+    {Str::CannotOpenLog, "Unable to open log file, logging of errors disabled."},
+    {Str::ImportCounts, "Entries imported: %d\nLines skipped: %d\nValues cut or left out: %d"},
+    {Str::ImportStopped, "The import stopped after %d entries."},
+    {Str::LogSkipped, "Line %d was skipped: %s."},
+    {Str::LogAltered, "Line %d was imported, but %s."},
+    {Str::LineHasBadQuotes, "a quoted field does not end with a quote, or a quote inside it is not doubled"},
+    {Str::LineIsTooLong, "it is too long"},
+    {Str::LineIsNotText, "it is not plain text (save the file as UTF-8)"},
+    {Str::LineHasNoType, "its Type is neither \"Address\" nor \"Phone Call\""},
+    {Str::LineHasExtraFields, "it has %d fields, and only %d are included"},
+    {Str::CallHasNoDate, "a phone call needs a date"},
+    {Str::ValueNotUnderstood, "%s \"%s\" is not understood"},
+    {Str::ValueCut, "%s \"%s\" was cut to %d characters"},
+    {Str::StatusUnknown, "there is no status \"%s\"; it is \"%s\" instead"},
+    {Str::CategoryNotAdded, "the category \"%s\" could not be added"},
+};
+
+} // namespace

@@ -1,0 +1,52 @@
+// The syntax of ASCII files: records of fields with commas between them. docs/file-formats.md describes it.
+#pragma once
+
+#include "rvos/Status.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QIODevice;
+
+inline constexpr QStringView kRecordEnd = u"\r\n";
+
+/// Adds the value to a record in quotes, with its line breaks as <cr>.
+void AppendQuotedField(QString& record, QStringView value);
+
+struct DelimitedRecord
+{
+    enum class Fault { None, BadQuotes, TooLong, NotText };
+
+    std::int64_t line = 0; ///< on which it begins, from 1
+    QStringList fields;    ///< none when it has a fault
+    Fault fault = Fault::None;
+};
+
+/// Reads a file of any size in a buffer of a fixed one. A faulty record costs only its first line, so that a stray
+/// quote does not swallow the good lines after it.
+class DelimitedReader
+{
+public:
+    static constexpr qsizetype kMaxRecordBytes = 1 << 20;
+
+    explicit DelimitedReader(QIODevice& file) : mFile(file) {}
+
+    /// Status::End after the last record. Empty lines are passed over.
+    Status Next(DelimitedRecord& record);
+    std::int64_t BytesRead() const { return mDropped + mPosition; }
+
+private:
+    QByteArrayView Ahead() const { return QByteArrayView(mBuffer).sliced(mPosition); }
+    Status Refill();
+    Status SkipLine();
+
+    QIODevice& mFile;
+    QByteArray mBuffer;
+    qsizetype mPosition = 0;
+    std::int64_t mDropped = 0; ///< bytes that came before the buffer
+    std::int64_t mLine = 1;
+    bool mIsAtEnd = false;
+};

@@ -1,0 +1,188 @@
+#include "AppTest.h"
+#include "res/ids/Databases.h"
+#include "res/ids/Shell.h"
+#include "res/ids/Storage.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+using namespace open_database;
+
+class DatabaseCommandsTest : public AppTest
+{
+protected:
+    static auto Naming(const QString& name)
+    {
+        return [name](QDialog& dialog) { TypeInto(dialog, Name, name + '\n'); };
+    }
+
+    /// For a name that is refused, which leaves the dialog open.
+    static auto NamingInVain(const QString& name)
+    {
+        return [name](QDialog& dialog) {
+            Naming(name)(dialog);
+            EXPECT_TRUE(dialog.isVisible());
+            dialog.reject();
+        };
+    }
+
+    bool Exists(const QString& name) const { return MNDatabase::Exists(installation.FilesPath(), name); }
+
+    void SetPassword(const QString& password) const
+    {
+        DatabaseOptions options = Database().Options();
+        options.password = VerifyPassword::For(password);
+        EXPECT_OK(Database().SaveOptions(options));
+    }
+};
+
+TEST_F(DatabaseCommandsTest, TheFirstStartCreatesADatabaseThatTheNextOpensUnasked)
+{
+    script.ExpectDialog(Dlg::NoDatabase, [](QDialog& dialog) { Click(dialog, no_database::Exit); });
+    EXPECT_EQ(Launch({}), Status::NoDatabase);
+
+    script.ExpectDialog(Dlg::NoDatabase, [](QDialog& dialog) { Click(dialog, no_database::New); })
+        .ExpectDialog(Dlg::NewDatabase, Naming("friends"));
+    EXPECT_OK(Launch({}));
+    EXPECT_FALSE(Database().IsNetworked());
+
+    EXPECT_OK(Launch({}));
+    EXPECT_EQ(Database().Name(), "friends");
+}
+
+TEST_F(DatabaseCommandsTest, NewOverwritesNothingAndTakesNoPath)
+{
+    Start();
+    CreateDatabase("lone");
+    QFile::remove(MNDatabase::LockFileOf(installation.FilesPath(), "lone"));
+    script.ExpectDialog(Dlg::NewDatabase, NamingInVain("LONE")).ExpectMessage(Str::FileAlreadyExists);
+    Run(Cmd::NewDatabase);
+    script.ExpectDialog(Dlg::NewDatabase, NamingInVain("a/b")).ExpectMessage(Str::InvalidDatabaseName);
+    Run(Cmd::NewDatabase);
+    EXPECT_EQ(Database().Name(), kBook);
+}
+
+TEST_F(DatabaseCommandsTest, OpenTakesListedNamesOnlyAndWalksFolders)
+{
+    Start();
+    QDir(installation.FilesPath()).mkdir("more");
+    EXPECT_OK(Database().CopyTo(installation.FilesPath() + "more", "Other"));
+    script
+        .ExpectDialog(Dlg::OpenDatabase,
+                      [](QDialog& dialog) {
+                          auto& name = ControlOf<QLineEdit>(dialog, Name);
+                          EXPECT_EQ(name.selectedText(), kBook);
+                          TypeText("abc.d");
+                          EXPECT_EQ(name.selectedText(), "c.");
+                          TypeInto(dialog, Name, "other\n");
+                          EXPECT_EQ(name.text(), "");
+
+                          ControlOf<QListWidget>(dialog, Folders).setCurrentRow(1);
+                          ControlOf(dialog, Folders).setFocus();
+                          PressKey(Qt::Key_Return);
+                          TypeInto(dialog, Name, "OTHER\n");
+                      })
+        .ExpectMessage(Str::NoExtensionWanted)
+        .ExpectMessage(Str::InvalidDatabaseName);
+    Run(Cmd::OpenDatabase);
+    EXPECT_EQ(Database().Path() + Database().Name(), installation.FilesPath() + "more/Other");
+}
+
+TEST_F(DatabaseCommandsTest, RenameRemovesTheOldFilesOnlyOnceTheNewOnesAreOpen)
+{
+    Start();
+    const EntryId ada = AddAddress("Quill");
+    {
+        RVDBListener deaf;
+        MNDatabase other(deaf, installation, "Public", kPublicIndex);
+        other.SetLocation(installation.FilesPath(), kBook);
+        EXPECT_OK(other.Open());
+        script.ExpectDialog(Dlg::OpenDatabase, NamingInVain("pals")).ExpectMessage(Str::DatabaseInUse);
+        Run(Cmd::RenameDatabase);
+        EXPECT_FALSE(Exists("pals"));
+        EXPECT_EQ(Database().Name(), kBook);
+    }
+
+    script.ExpectDialog(Dlg::OpenDatabase, Naming("pals"));
+    Run(Cmd::RenameDatabase);
+    EXPECT_FALSE(Exists(kBook));
+    EXPECT_EQ(Read(ada).address.last, "Quill");
+
+    script.ExpectDialog(Dlg::OpenDatabase, Naming("PALS"));
+    Run(Cmd::RenameDatabase);
+    script.ExpectDialog(Dlg::OpenDatabase, Naming("copy"));
+    Run(Cmd::CopyDatabase);
+    EXPECT_TRUE(Exists("pals"));
+    EXPECT_EQ(Database().Name(), "copy");
+}
+
+TEST_F(DatabaseCommandsTest, ThePasswordIgnoresCaseAndAllowsThreeTries)
+{
+    Start();
+    SetPassword("secret");
+    const auto typing = [](const QStringList& tries) {
+        return [tries](QDialog& dialog) {
+            for (const QString& text : tries)
+                TypeInto(dialog, database_password::Entry, text + '\n');
+        };
+    };
+    script.ExpectDialog(Dlg::DatabasePassword, typing({"a", "b", "c"}));
+    for (int i = 0; i < 3; ++i)
+        script.ExpectMessage(Str::InvalidPassword);
+    script.ExpectDialog(Dlg::NoDatabase, &QDialog::reject);
+    EXPECT_EQ(Launch({Opening(kBook)}), Status::NoDatabase);
+
+    script.ExpectDialog(Dlg::DatabasePassword, typing({"SECRET"}));
+    EXPECT_OK(Launch({Opening(kBook)}));
+}
+
+TEST_F(DatabaseCommandsTest, DeletingTheOnlyDatabaseAndLeavingClosesTheMainWindow)
+{
+    Start();
+    script.ExpectMessage(Str::DeleteDatabaseQuestion, Answer::Yes).ExpectDialog(Dlg::NoDatabase, &QDialog::reject);
+    Run(Cmd::DeleteDatabase);
+    EXPECT_FALSE(Exists(kBook));
+    EXPECT_FALSE(Frame().isVisible());
+}
+
+TEST_F(DatabaseCommandsTest, RebuildOpensTheRebuiltDatabaseOrElseThePreviousOne)
+{
+    CreateDatabase("OTHER");
+    Start();
+    script.ExpectDialog(Dlg::OpenDatabase, Naming("other")).ExpectDialog(Dlg::RebuildDatabase, &QDialog::reject);
+    Run(Cmd::RebuildDatabase);
+    EXPECT_EQ(Database().OpenName(), kBook);
+
+    script.ExpectDialog(Dlg::OpenDatabase, Naming("other"))
+        .ExpectDialog(Dlg::RebuildDatabase,
+                      [](QDialog& dialog) {
+                          for (const QString name : {"", "Other", "book", "bak"})
+                              TypeInto(dialog, rebuild_database::BackupName, name + '\n');
+                      })
+        .ExpectMessage(Str::BackupNameNeeded)
+        .ExpectMessage(Str::BackupNameIsSame)
+        .ExpectMessage(Str::FileAlreadyExists)
+        .ExpectMessage(Str::DatabaseRebuilt);
+    Run(Cmd::RebuildDatabase);
+    EXPECT_EQ(Database().OpenName(), "OTHER");
+    EXPECT_TRUE(Exists("bak"));
+}
+
+TEST_F(DatabaseCommandsTest, TheSpeedupIsOfferedOnlyWhileThereIsTextToIndex)
+{
+    Start();
+    AddAddress("Quill");
+    script.ExpectDialog(Dlg::TextIndex, [](QDialog& dialog) { Click(dialog, Ctl::Ok); });
+    Run(Cmd::SpeedupTextSearch);
+    script.ExpectDialog(Dlg::TextIndex, [](QDialog& dialog) {
+        EXPECT_EQ(ControlOf(dialog, text_index::Notice).property("text").toString(), "Database is completely indexed.");
+        EXPECT_FALSE(ControlOf(dialog, Ctl::Ok).isVisible());
+        Click(dialog, Ctl::Cancel);
+    });
+    Run(Cmd::SpeedupTextSearch);
+}
+
+} // namespace

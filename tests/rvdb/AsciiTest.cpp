@@ -1,0 +1,208 @@
+#include "rvdb/ascii/AsciiExport.h"
+#include "rvdb/ascii/AsciiImport.h"
+#include "rvdb/ascii/AsciiValues.h"
+#include "rvdb/ascii/DelimitedText.h"
+#include "rvos/File.h"
+#include "support/ModalScript.h"
+#include "support/Printers.h"
+#include "support/TestDatabase.h"
+
+#include <QBuffer>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using enum FieldKind;
+
+/// Each record as "line:field|field", or "line!" for a faulty one.
+QStringList Records(QByteArray bytes)
+{
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    DelimitedReader reader(file);
+    QStringList records;
+    for (DelimitedRecord record; !Failed(reader.Next(record));)
+        records += QString::number(record.line) + (record.fields.isEmpty() ? "!" : ':' + record.fields.join('|'));
+    return records;
+}
+
+QByteArray Exported(MNDatabase& database, const MNEntrySet& entries, const FieldOrders& orders)
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    EXPECT_OK(RvdbExportAscii(file, database, entries, orders));
+    return file.data();
+}
+
+struct Imported
+{
+    ::Status status;
+    RVDBAsciiImport::Counts counts;
+};
+
+Imported Import(MNDatabase& database, QByteArray bytes, const ImportLayout& layout,
+                RVTaskFeedbackProtocol& feedback = SilentFeedback())
+{
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    RVDBAsciiImport importer(database, layout, [](EntryType, FieldKind kind) { return QString("#%1").arg(int(kind)); });
+    return {importer.Run(file, feedback), importer.Result()};
+}
+
+FieldOrders OrdersOf(FieldOrder address, FieldOrder call = {})
+{
+    FieldOrders orders;
+    orders[EntryType::Address] = std::move(address);
+    orders[EntryType::PhoneCall] = std::move(call);
+    return orders;
+}
+
+TEST(DelimitedTextTest, ReadsWhatSpreadsheetsWriteAndLosesOnlyTheFaultyLine)
+{
+    const QByteArray longLine(DelimitedReader::kMaxRecordBytes * 3, 'x');
+    const std::vector<std::pair<QByteArray, QStringList>> cases{
+        {"\xEF\xBB\xBF\"a\",b\r\n\r\n c , \" d \" ,\n", {"1:a|b", "3:c| d |"}},
+        {"a\rb\r\x1A", {"1:a", "2:b"}},
+        {"\"say \"\"hi\"\", ok\",5\" disk", {"1:say \"hi\", ok|5\" disk"}},
+        {"\"one\r\ntwo<cr>three\",x\r\nnext", {"1:one\ntwo\nthree|x", "3:next"}},
+        {"Ren\xC3\xA9\nRen\xE9 \x80", {"1:René", "2:René €"}},
+        {"\"open,a\ngood\n\"also\",good", {"1!", "2:good", "3:also|good"}},
+        {"\"a\"b\ngood\n\"never closed", {"1!", "2:good", "3!"}},
+        {QByteArray("a\0b\ngood", 8), {"1!", "2:good"}},
+        {longLine + "\r\ngood", {"1!", "2:good"}},
+    };
+    for (const auto& [bytes, records] : cases)
+        EXPECT_EQ(Records(bytes), records) << bytes.left(60).toStdString();
+}
+
+TEST(AsciiValuesTest, ReadsTheUsualSpellings)
+{
+    for (const char* text : {"1995-07-04", "7/4/1995", "7/4/95", "4.7.1995", "Jul 4, 1995", "4 july 1995", "04-Jul-95"})
+        EXPECT_EQ(ReadAsciiDate(text, false), un_date_time(1995, 7, 4)) << text;
+    EXPECT_EQ(ReadAsciiDate("7/4/26 2:05 PM", true), un_date_time(2026, 4, 7, 14 * 60 + 5));
+    for (const char* text : {"Date", "2/30/1995", "13/1/1995", "1700-01-01", "1995-07-04 soon", "19950704"})
+        EXPECT_EQ(ReadAsciiDate(text, false), std::nullopt) << text;
+
+    const std::vector<std::pair<const char*, std::optional<int>>> times{
+        {"12:10 am", 10}, {"12 pm", 720}, {"09:30:00", 570}, {"24:00", 1440}, {"24:01", {}}, {"13:00 pm", {}}};
+    for (const auto& [text, minutes] : times)
+        EXPECT_EQ(ReadAsciiTime(text), minutes) << text;
+    for (const char* text : {"90", "90 min", "1:30", "1:30 hr", "1.5 h", "1:30:00"})
+        EXPECT_EQ(ReadAsciiDuration(text), 90) << text;
+    EXPECT_EQ(ReadAsciiDuration("-5"), std::nullopt);
+}
+
+TEST(AsciiTest, WritesQuotedLinesInTheOrderGiven)
+{
+    TestDatabase book;
+    book.AddAddress("Quill", "   ", [](EntryRecord& record) {
+        record.notes.text = "say \"hi\"\nbye";
+        record.address.emails[0].address = "ada@example.org";
+    });
+    book.AddCall("Not wanted");
+    EXPECT_EQ(Exported(book.Database(), {1, 2, 99}, OrdersOf({LastName, FirstName, Type, EMailAddress, Text})),
+              "\"Quill\",\"\",\"Address\",\"ada@example.org\",\"say \"\"hi\"\"<cr>bye\"\r\n");
+}
+
+TEST(AsciiTest, AnExportImportedAgainGivesTheSameEntries)
+{
+    TestDatabase from;
+    const WhoCatSet categories{from.AddItem(WhoCatKind::PersonalCatName, "A, b\\"),
+                               from.AddItem(WhoCatKind::PersonalCatName, "Work")};
+    from.AddAddress("Ångström", " Ada ", [&](EntryRecord& record) {
+        record.date = un_date_time(2090, 2, 28);
+        record.alarm = un_date_time(2090, 2, 28, 0);
+        record.address.company = "\"Nib\", Inc. 🖋";
+        record.address.home = {{"1", "2", "3"}, "Salem", "OR", "07301", "USA"};
+        record.address.emails[3].address = "a@b";
+        record.address.phones[0].number = "2125551234";
+        record.address.phones[5].extension = "12";
+        RvdbParsePhoneNumber(record.address.phones[5], u"+49 171 234567", u"");
+        record.custom[11] = "=1";
+        record.notes.text = "<cr> <\\cr> <\n<\\\n\ttab\n\n";
+        record.categories = categories;
+    });
+    from.AddCall("Ada", [](EntryRecord& record) {
+        record.date = un_date_time(1995, 7, 19, kMinutesPerDay);
+        record.call = {"Ada", {}, 1234, 5, true};
+        record.notes.text = QString(EntryNotes::kMaxText, '\n');
+    });
+
+    FieldOrder everything;
+    for (int kind = 0; kind < kFieldKinds; ++kind)
+        everything.push_back(kAllFields.At(kind));
+    std::erase_if(everything, [](FieldKind kind) { return kind == EMailAddress || kind == Status; });
+    const auto orders = OrdersOf(everything, {BeginTime, Date, Type, ElapsedTime, NameCompany, Phone, Status,
+                                              CallOrExpenseType, Text, Category});
+    TestDatabase to;
+    EXPECT_OK(Import(to.Database(), Exported(from.Database(), {1, 2}, orders), {orders, {}}).status);
+    for (const EntryId id : {1, 2}) {
+        EntryRecord read = to.Read(id);
+        const EntryRecord written = from.Read(id);
+        read.created = written.created;
+        read.modified = written.modified;
+        EXPECT_TRUE(read == written) << id;
+    }
+    EXPECT_THAT(to->WhoCat().Names(to.Read(1).categories, to->User().Number()), testing::ElementsAre("A, b\\", "Work"));
+}
+
+TEST(AsciiTest, SkipsAndLogsBadLinesAndLogsWhatItCuts)
+{
+    TestDatabase book;
+    ModalScript script;
+    script.ExpectMessage("Entries imported: 2\nLines skipped: 4\nValues cut or left out: 2");
+    const auto orders = OrdersOf({Type, Category, Date, Initial}, {Type, Date, Status});
+    EXPECT_OK(Import(book.Database(),
+                     "Type,Category,Date\n"
+                     "address,,,ABC\n"
+                     "Address,Never,31/31/31\n"
+                     ",,,\n"
+                     "Address,,,A,B\n"
+                     "Phone Call,,Busy\n"
+                     "Phone Call,1/2/2003,Asleep,,\n",
+                     {orders, {}})
+                  .status);
+
+    QByteArray log;
+    EXPECT_OK(RvosReadFile(RVDBAsciiImport::LogPath(book.Database()), log));
+    EXPECT_EQ(log, "Line 1 was skipped: its Type is neither \"Address\" nor \"Phone Call\".\n"
+                   "Line 2 was imported, but #13 \"ABC\" was cut to 2 characters.\n"
+                   "Line 3 was skipped: #1 \"31/31/31\" is not understood.\n"
+                   "Line 5 was skipped: it has 5 fields, and only 4 are included.\n"
+                   "Line 6 was skipped: a phone call needs a date.\n"
+                   "Line 7 was imported, but there is no status \"Asleep\"; it is \"Completed\" instead.\n");
+    EXPECT_EQ(book->WhoCat().Find(WhoCatKind::PersonalCatName, "Never"), nullptr);
+}
+
+TEST(AsciiTest, ACancelKeepsTheEntriesOfTheLinesBeforeIt)
+{
+    struct CancelsOnceBegun : RVTaskFeedbackProtocol
+    {
+        void SetProgress(std::int64_t done, std::int64_t) override { begun = done > 0; }
+        ::Status CheckCancel() override { return begun ? ::Status::Cancelled : ::Status::Ok; }
+        bool begun = false;
+    } feedback;
+    TestDatabase book;
+    const Imported result = Import(book.Database(), QByteArray("Quill,Ada\n").repeated(20'000),
+                                   {OrdersOf({LastName, FirstName}), EntryType::Address}, feedback);
+    EXPECT_EQ(result.status, ::Status::Cancelled);
+    EXPECT_THAT(result.counts.imported, testing::AllOf(testing::Gt(0), testing::Lt(20'000)));
+    EXPECT_EQ(book->EntriesOfType(EntryType::Address).Count(), result.counts.imported);
+    EXPECT_EQ(book.Read(result.counts.imported).address.first, "Ada");
+}
+
+TEST(AsciiTest, RightsHoldInBothDirections)
+{
+    TestDatabase book(TestDatabase::Networked);
+    book.AddAddress("Secret", {}, [](EntryRecord& record) { record.rights = {}; });
+    book.AddAddress("Open");
+    const auto orders = OrdersOf({LastName});
+    EXPECT_EQ(Exported(*book.Login("Bob"), {1, 2}, orders), "\"Open\"\r\n");
+
+    ModalScript script;
+    script.ExpectMessage(StatusText(::Status::NoRights));
+    EXPECT_EQ(Import(*book.Login("Cleo"), "Intruder", {orders, EntryType::Address}).status, ::Status::Reported);
+}
+
+} // namespace
