@@ -1,6 +1,5 @@
 #include "report/Report.h"
 
-#include "platform/CursorScope.h"
 #include "report/ReportLibrary.h"
 #include "report/generators/AddressLines.h"
 #include "report/printer/PaperHandlingSettings.h"
@@ -14,6 +13,7 @@
 #include "rvos/Clock.h"
 #include "rvos/Errors.h"
 #include "rvos/Text.h"
+#include "ui/progress/CursorFeedback.h"
 #include "workspace/Workspace.h"
 
 #include <utility>
@@ -67,8 +67,8 @@ MNReport::MNReport(const ReportRun& run)
 bool MNReport::CollectEntries()
 {
     if (mParams.whichEntries != WhichEntries::Selected && (mParams.collectPending || mParams.customSearchPending)) {
-        const CursorScope hourglass;
-        if (!Check(mParams.accessMgr.Collect()))
+        RVCursorFeedback feedback;
+        if (!Check(mParams.accessMgr.Collect(feedback)))
             return false;
         mParams.collectPending = mParams.customSearchPending = false;
     }

@@ -1,7 +1,9 @@
 // The dispatch: from the type of a run to its generator.
+#include "links/merge/MailMerge.h"
 #include "report/Report.h"
 #include "report/ReportLibrary.h"
 #include "report/generators/ListReport.h"
+#include "report/generators/MergeFileReport.h"
 #include "report/generators/PanelReports.h"
 #include "workspace/Workspace.h"
 
@@ -50,7 +52,14 @@ bool MNReport::RunReport(ReportParams& params, bool preview)
         mainWindow->repaint();
 
     PrintSettings& settings = GlobalPrintSettings();
-    const bool again = Print({params, settings, preview, {PrintJobTitle()}}, mainWindow);
+    const ReportRun run{params, settings, preview, {PrintJobTitle()}};
+    if (params.Type() == ReportType::WordProcessor) {
+        if (MergeFileReport(run).GenerateReport() == JobResult::Done)
+            RunWPMailMerge();
+        return false;
+    }
+
+    const bool again = Print(run, mainWindow);
     if (!again) {
         settings.printer.reset();
         settings.mode.reset();

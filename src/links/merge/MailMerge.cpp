@@ -18,7 +18,7 @@ constexpr int kMaxMacro = 24;
 QString ReadSetting(const char* key, int length = kMaxSetting)
 {
     const WorkspaceSession& session = Workspace::Current().Session();
-    MNUserInitFile settings(session.GetBootSystemPath(), session.UserName());
+    MNUserInitFile settings(session.GetCurrentSystemPath(), session.UserName());
     settings.SelectSection("RPT:XWP MailMerge");
     return RvosCopyField(settings.ReadString(key).value_or(QString()), length);
 }

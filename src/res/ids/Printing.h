@@ -20,7 +20,6 @@ inline constexpr StrId PrintToFileCaption{35009};
 inline constexpr StrId PdfFileFilter{35010};
 inline constexpr StrId PrintCommandFailed{35011};
 inline constexpr StrId PlottersNotSupported{35012};
-inline constexpr StrId MergeFileNotWritten{35013};
 
 inline constexpr StrId PreviewCaption{35020};
 inline constexpr StrId PreviewPrint{35021};

@@ -22,7 +22,6 @@ const StringTable kStrings{
     {Str::PdfFileFilter, "PDF files (*.pdf)"},
     {Str::PrintCommandFailed, "The command %s of the printing system could not be run."},
     {Str::PlottersNotSupported, "Plotters are not supported by Ravelin AddressBook."},
-    {Str::MergeFileNotWritten, "The mail-merge data file %s could not be written."},
 
     {Str::PreviewCaption, "Print Preview"},
     {Str::PreviewPrint, "&Print"},
