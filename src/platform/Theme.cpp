@@ -4,7 +4,9 @@
 #include "res/ids/Pictures.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -14,6 +16,20 @@ class ClassicStyle : public QProxyStyle
 {
 public:
     ClassicStyle() : QProxyStyle("Windows") {}
+
+    // The stock third state of a check box is too easily taken for a tick.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_IndicatorCheckBox || !option->state.testFlag(State_NoChange))
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+
+        constexpr int kInset = 3;
+        QStyleOption empty = *option;
+        empty.state.setFlag(State_NoChange, false).setFlag(State_Off);
+        QProxyStyle::drawPrimitive(element, &empty, painter, widget);
+        painter->fillRect(option->rect.adjusted(kInset, kInset, -kInset, -kInset), option->palette.dark());
+    }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override

@@ -151,8 +151,8 @@ DialogTemplate CustomSearch()
     return {Dlg::CustomSearch, "Custom Search",
             Column{Text{"Place search criteria in desired fields.  * and ? may be used as wildcards."}, Gap{},
                    Row{PersonFields(), Gap{}, AddressFields()}, CustomFields(), Gap{},
-                   Row{Button{Category, "Cate&gory", Bmp::Categories, Balloon{Str::BalloonCategories}},
-                       Label{CategoryText, "None", Width::Chars(15)}, Stretch{}, OkButton(), CancelButton(),
+                   Row{Button{Category, "Categor&y", Bmp::Categories, Balloon{Str::BalloonCategories}},
+                       Label{CategoryText, "None", Sunken, Width::Chars(15)}, Stretch{}, OkButton(), CancelButton(),
                        ClearSearchButton(Clear), HelpButton()}}};
 }
 
