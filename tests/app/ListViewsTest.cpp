@@ -1,6 +1,7 @@
 // The real lists in the real main window.
 #include "AppTest.h"
 #include "res/ids/Views.h"
+#include "ui/MergeDialog.h"
 #include "views/pane/ViewPane.h"
 #include "views/window/ViewWindow.h"
 
@@ -36,6 +37,28 @@ TEST_F(ListViews, CommandsReachTheListAndItShowsTheirResult)
 
     Run(Cmd::SelectAll);
     EXPECT_EQ(StatusField(MNStatusBar::Selection), "2 Entries Selected");
+}
+
+TEST_F(ListViews, AnAddressIsAddedListedModifiedAndThereAfterARestart)
+{
+    const auto typeInEditor = [this](CmdId command, const QString& keys) {
+        Run(command);
+        Activate(*Frame().findChild<MNMergeDialog*>());
+        TypeText(keys);
+        Settle();
+        Activate(Frame());
+    };
+
+    Start();
+    typeInEditor(Cmd::AddAddress, "o'neil\n");
+    EXPECT_EQ(Pane().RowTexts(0).value(0), "O'Neil");
+
+    Run(Cmd::SelectAll);
+    typeInEditor(Cmd::ModifyEntry, "\tada\n");
+    EXPECT_EQ(Pane().RowTexts(0).value(0), "O'Neil, Ada");
+
+    Start();
+    EXPECT_EQ(Pane().RowTexts(0).value(0), "O'Neil, Ada");
 }
 
 TEST_F(ListViews, SavedViewsComeBack)

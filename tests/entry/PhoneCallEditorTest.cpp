@@ -102,9 +102,13 @@ TEST_F(PhoneCallEditor, ABadTimeOrLengthKeepsItOpenWithTheFocusThere)
     EXPECT_EQ(FocusedId(), Time);
 
     TypeText("4 pm\tages");
-    script.ExpectMessage("");
+    script.ExpectMessage("Time Unit");
     ASSERT_FALSE(Closes(editor, Ctl::Ok));
     EXPECT_EQ(FocusedId(), Length);
+
+    script.ExpectMessage("Time Unit");
+    Click(editor, TimerOff);
+    QTest::qWait(1);
 }
 
 TEST_F(PhoneCallEditor, ACallLoggedFromAnAddressIsListedThereUntilItsLinkIsBroken)

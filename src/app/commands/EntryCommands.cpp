@@ -55,6 +55,7 @@ void RVFrame::CmModifyEntries()
         MNEntryModify::ModifyEntry(OnlySelectedEntry());
     } else if (AreYouSure(EntryAction::Modify, count) && SaveNoteOfView()) {
         MNEntryModify::ModifySelection();
+        activateWindow(); // the editor and its progress box close together, which can leave no window active
         Refresh();
     }
 }

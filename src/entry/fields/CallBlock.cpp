@@ -36,11 +36,12 @@ CallBlock::CallBlock(MNEntryModify& editor)
     connect(&mTime, &PickerEdit::OpenPicker, this, &CallBlock::CmHandleStartTimeBtn);
     OnClick(TimeButton, [this] { CmHandleStartTimeBtn(); });
 
-    // A mistyped length brings up a message, which must wait until the focus has arrived.
+    // A mistyped length brings up a message, which must wait until the focus has arrived, and come only once.
+    mLengthCheck.setSingleShot(true);
+    connect(&mLengthCheck, &QTimer::timeout, this, &CallBlock::parseDuration);
     connect(&mLength, &MNEdit::FocusLeft, this, [this](const QWidget* next) {
         if (ShouldParseOnLeaving(next))
-            QMetaObject::invokeMethod(
-                this, [this] { parseDuration(); }, Qt::QueuedConnection);
+            mLengthCheck.start();
     });
     OnClick(TimerOn, [this] { CmHandleTimerOn(); });
     OnClick(TimerOff, [this] { CmHandleTimerOff(); });
@@ -213,6 +214,7 @@ bool CallBlock::IsLengthTyped() const
 
 bool CallBlock::parseDuration()
 {
+    mLengthCheck.stop();
     if (!IsLengthTyped())
         return true;
     const std::optional<ST_TIME_RETURN_VAL> typed = mLength.ParseTI();

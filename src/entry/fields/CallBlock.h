@@ -4,6 +4,8 @@
 #include "entry/EditorPart.h"
 #include "entry/fields/CallTimer.h"
 
+#include <QTimer>
+
 class MNRealTIEdit;
 class MNTimeEdit;
 
@@ -39,5 +41,6 @@ private:
     MNRealTIEdit& mLength;
     CallTimer mTimer;
     QString mShownLength;
+    QTimer mLengthCheck;
     unsigned mTicks = 0;
 };

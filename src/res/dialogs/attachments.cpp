@@ -13,9 +13,10 @@ DialogTemplate AttachmentsPage()
     using namespace attachments_page;
     return {Dlg::AttachmentsPage,
             {},
-            Row{Column{Text{"Attached Files"}, ListBox{List, Grows, GrowsDown, Width::Chars(40), Height::Lines(6)}},
-                Column{Button{Attach, "Attach..."}, Button{Detach, "Detach"}, Button{Launch, "Launch"},
-                       Button{Modify, "Modify..."}, Picture{FileIcon, Centered, Height::Lines(2)}, Stretch{}}}};
+            Column{Text{"Attached Files"},
+                   Row{ListBox{List, Grows, GrowsDown, Width::Chars(40), Height::Lines(6)},
+                       Column{Button{Attach, "Attach..."}, Button{Detach, "Detach"}, Button{Launch, "Launch"},
+                              Button{Modify, "Modify..."}, Picture{FileIcon, Centered, Height::Lines(2)}, Stretch{}}}}};
 }
 
 DialogTemplate AttachmentCommand()

@@ -99,7 +99,8 @@ DialogTemplate AddressEditor()
         {Label{TitleLabel, "&Title"}, TextEdit{Title, Limit{39}, kName, wide, Grows}, Gap{},
          Label{CompanyLabel, "&Company"}, TextEdit{Company, Limit{59}, kName, wide, Grows}},
         {Label{DateLabel, "Follow-Up"},
-         Row{DateEdit{Date, Grows}, CalendarButton(), RecurringButton(), AlarmButton(), NoticeButton().With(Hidden)},
+         Row{DateEdit{Date, Width::Chars(19), Grows}, CalendarButton(), RecurringButton(), AlarmButton(),
+             NoticeButton().With(Hidden)},
          Gap{}, AssignmentsOfOneType().With(Span{2})},
     };
     const Column buttons =
