@@ -2,8 +2,8 @@
 #pragma once
 
 #include "res/Ids.h"
+#include "res/MainBarSlots.h"
 #include "rvos/Status.h"
-#include "workspace/MainBarSlots.h"
 
 #include <functional>
 

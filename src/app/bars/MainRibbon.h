@@ -1,8 +1,8 @@
 // The main window's button bar. Which of its slots are on is kept in the user's settings.
 #pragma once
 
+#include "res/MainBarSlots.h"
 #include "ui/buttons/Ribbon.h"
-#include "workspace/MainBarSlots.h"
 
 #include <QPointer>
 

@@ -1,7 +1,6 @@
 #include "app/frame/Frame.h"
 #include "res/ids/Commands.h"
 #include "rvdb/AccessMgr.h"
-#include "search/whocat/SetupDialog.h"
 #include "workspace/SelectionMgr.h"
 #include "workspace/Workspace.h"
 
@@ -12,7 +11,6 @@ void RVFrame::BindSearchCommands()
     BindToView(Cmd::ApplyLastSearch, [this](ListView& view) { ChangeSearch(view, AccessType::LastSearch); });
     BindToView(Cmd::ClearSearch, [this](ListView& view) { CmClearSearch(view); });
     BindToView(Cmd::CustomSearch, [this](ListView& view) { CmCustomSearch(view); });
-    mMenus.Bind(Cmd::CategorySetup, [this] { CmCategorySetup(); });
     BindToView(Cmd::Find, &ListView::Find);
 }
 
@@ -36,13 +34,6 @@ void RVFrame::CmCustomSearch(ListView& view)
         ShowSearchResult(view);
     else
         mMenus.UpdateSearchOptions(); // the form can change the categories without being applied
-}
-
-void RVFrame::CmCategorySetup()
-{
-    RunWhocatSetupDialog(this, WhoCatSort::Category);
-    CurrentSelection().ClearSelection();
-    Refresh(true);
 }
 
 void RVFrame::ShowSearchResult(ListView& view)

@@ -69,6 +69,7 @@ void RVFrame::SetupWindow()
     BindEntryCommands();
     BindSearchCommands();
     BindToolsCommands();
+    BindSetupCommands();
     BindWindowCommands();
     BindHelpCommands();
     mMenus.UpdateEntryOptions();

@@ -95,12 +95,16 @@ private:
     void BindSearchCommands();
     void CmClearSearch(ListView& view);
     void CmCustomSearch(ListView& view);
-    void CmCategorySetup();
     void ShowSearchResult(ListView& view);
 
     void BindToolsCommands();
     void CmCalendarBox();
     void CmIndexText();
+
+    void BindSetupCommands();
+    void CmCategorySetup();
+    void CmCustomFieldsSetup();
+    void CmDatabaseSetup();
 
     void BindWindowCommands();
     void BindBarToggle(CmdId command, QWidget& bar);

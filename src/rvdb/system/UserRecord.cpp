@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kMaxMinutes = 0xFFFF;
-
 constexpr std::array<std::pair<const char*, int MNSysUserInfo::*>, 3> kIntervals = {{
     {"Snooze", &MNSysUserInfo::snoozeMinutes},
     {"AutoSnooze", &MNSysUserInfo::autoSnoozeMinutes},
@@ -91,7 +89,7 @@ void MNUserRecord::Load(const MNInitFile& file)
 {
     const MNSysUserInfo factory;
     for (const auto& [key, field] : kIntervals)
-        preferences.*field = std::clamp(file.ReadInt(key).value_or(factory.*field), 0, kMaxMinutes);
+        preferences.*field = std::clamp(file.ReadInt(key).value_or(factory.*field), 0, MNSysUserInfo::kMaxMinutes);
     for (const auto& [key, field] : kSwitches)
         preferences.*field = file.ReadBool(key).value_or(factory.*field);
     viewsFont = ReadFont(file.OpenKey("ViewsFont"), kFactoryViewsFont);

@@ -12,6 +12,8 @@
 
 struct MNSysUserInfo
 {
+    static constexpr int kMaxMinutes = 0xFFFF;
+
     int snoozeMinutes = 5;
     int autoSnoozeMinutes = 0;  ///< 0: an unanswered alarm waits
     int audioRepeatMinutes = 0; ///< 0: the alarm sounds once

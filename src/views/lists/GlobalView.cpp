@@ -9,11 +9,10 @@
 #include "ui/drawing/Colors.h"
 #include "views/window/BookPage.h"
 #include "views/window/ViewRibbon.h"
+#include "workspace/ViewDefaults.h"
 #include "workspace/Workspace.h"
 
 namespace {
-
-constexpr auto kSection = "Global List";
 
 // Column widths, in characters.
 constexpr int kPriorityWidth = 3;
@@ -40,7 +39,7 @@ MNGlobalView::MNGlobalView(QMdiArea& client)
     setWindowIcon(LoadIcon(Icon::GlobalView));
     Style().showAddresses = true;
     Style().flagsAfterType = true;
-    SetupWindow(new MNGlobalRibbon(&Page()), kSection);
+    SetupWindow(new MNGlobalRibbon(&Page()), DefaultsSectionOf(GetType()));
 }
 
 HelpId MNGlobalView::GetHelpContext() const

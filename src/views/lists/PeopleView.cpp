@@ -13,6 +13,7 @@
 #include "views/pane/ViewPane.h"
 #include "views/window/BookPage.h"
 #include "views/window/ViewRibbon.h"
+#include "workspace/ViewDefaults.h"
 #include "workspace/Workspace.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr auto kSection = "Address List";
 constexpr auto kSortKey = "Sort";
 constexpr auto kTimeOnListKey = "ShowTimeOnList";
 
@@ -109,7 +109,7 @@ MNPeopleView::MNPeopleView(QMdiArea& client)
     connect(mTabs, &TabStrip::TabChosen, this, &MNPeopleView::CmhandleTabs);
     WatchPresses(*mTabs);
 
-    SetupWindow(new MNPeopleRibbon(&Page()), kSection);
+    SetupWindow(new MNPeopleRibbon(&Page()), DefaultsSectionOf(GetType()));
     connect(ActivePane(), &MNViewPane::RowsFilled, this, &MNPeopleView::UpdateTabs);
 }
 

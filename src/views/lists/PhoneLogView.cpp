@@ -11,6 +11,7 @@
 #include "views/window/BookPage.h"
 #include "views/window/ViewRibbon.h"
 #include "workspace/SelectionMgr.h"
+#include "workspace/ViewDefaults.h"
 #include "workspace/Workspace.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr auto kSection = "Phone Log";
 constexpr auto kFilterKey = "Sort";
 
 struct Filter
@@ -77,7 +77,7 @@ MNPhoneLogView::MNPhoneLogView(QMdiArea& client)
 {
     setWindowIcon(LoadIcon(Icon::PhoneLog));
     SetFilter(kAllCalls);
-    SetupWindow(new MNPhoneLogRibbon(&Page()), kSection);
+    SetupWindow(new MNPhoneLogRibbon(&Page()), DefaultsSectionOf(GetType()));
 }
 
 CallDirection MNPhoneLogView::Direction() const

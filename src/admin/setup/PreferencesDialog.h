@@ -1,0 +1,48 @@
+// Setup > User Preferences: date and time formats, alarm intervals, screen fonts and the buttons of the button bar.
+#pragma once
+
+#include "admin/setup/OptionsDialog.h"
+#include "res/MainBarSlots.h"
+#include "rvdb/system/UserRecord.h"
+
+class MNPreferencesDlg : public OptionsDialog
+{
+    Q_OBJECT
+
+public:
+    explicit MNPreferencesDlg(QWidget* parent = nullptr);
+
+protected:
+    Status LockRecords() override;
+    void UnlockRecords() override;
+    std::vector<OptionPage> Pages() override;
+    Status WriteRecords() override;
+
+private:
+    /// The part of the user's record that this dialog edits.
+    struct Choices
+    {
+        MNSysUserInfo preferences;
+        ScreenFont viewsFont;
+        ScreenFont textFont;
+
+        void CopyTo(MNUserRecord& user) const;
+        bool LooksLike(const Choices& other) const; ///< as far as the views are concerned
+    };
+
+    void FillDateTime();
+    bool ReadDateTime();
+    void FillAlarms();
+    bool ReadAlarms();
+    void FillMiscellaneous();
+    bool ReadMiscellaneous();
+    void ShowFontNames();
+    void ChooseScreenFont(ScreenFont& font);
+    void FillButtonBar();
+    void ToggleButton(std::size_t slot);
+
+    Choices mStored;
+    Choices mChosen;
+    MainBarStates mButtons;
+    bool mButtonsChanged = false;
+};
