@@ -83,6 +83,14 @@ void MNCyclicalInput::SetupWindow()
 
     SetupBounds();
     setupChangeableAreas();
+}
+
+// A list that drops before its dialog has the keyboard would pass its Enter on to the dialog.
+void MNCyclicalInput::EvActivate()
+{
+    MNMergeDialog::EvActivate();
+    if (std::exchange(mWasActive, true))
+        return;
     if (mStored.pattern == None)
         DropList(ids::Interval);
     else
@@ -182,7 +190,7 @@ void MNCyclicalInput::OnListClosed(int id, std::function<void()> handler)
     new ListClosedWatcher(Control<QComboBox>(id), std::move(handler));
 }
 
-// The list drops once the dialog is on the screen and its new controls have their places.
+// The list drops once the new controls have their places.
 void MNCyclicalInput::DropList(int id)
 {
     FocusControl(id);

@@ -16,6 +16,7 @@ public:
 protected:
     void SetupWindow() override;
     bool CanClose() override;
+    void EvActivate() override;
 
 private:
     /// The first or the last day.
@@ -60,5 +61,6 @@ private:
     RecurrenceRule& mStored;
     RecurrenceRule mRule; ///< as the fields were last filled or read
     EntryType mType;
+    bool mWasActive = false;
     bool mPatternIsNew = false; ///< and the focus has not been to its fields yet
 };

@@ -44,6 +44,13 @@ DialogTemplate TasksPage()
     return LinkListPage(Dlg::TasksPage, "Tasks", "New Task", FinishButton::Present);
 }
 
+DialogTemplate ConflictsPage()
+{
+    return {Dlg::ConflictsPage,
+            {},
+            Column{Text{"Conflicts"}, ListBox{conflicts_page::List, Grows, GrowsDown, Height::Lines(6)}}};
+}
+
 DialogTemplate LinkEntries()
 {
     using namespace link_entries;
@@ -53,6 +60,7 @@ DialogTemplate LinkEntries()
                 Column{CancelButton(), Stretch{}}}};
 }
 
-const DialogTable kDialogs{AddressLinksPage, LinksPage, PhoneCallsPage, MeetingsPage, TasksPage, LinkEntries};
+const DialogTable kDialogs{AddressLinksPage, LinksPage,     PhoneCallsPage, MeetingsPage,
+                           TasksPage,        ConflictsPage, LinkEntries};
 
 } // namespace

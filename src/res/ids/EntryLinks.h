@@ -16,6 +16,10 @@ namespace links_page {
 enum : int { List = 401, New = 402, Modify = 403, Delete = 404, Finish = 405, BreakLink = 406 };
 } // namespace links_page
 
+namespace conflicts_page {
+enum : int { List = 442 };
+} // namespace conflicts_page
+
 namespace link_entries {
 enum : int { Prompt = 102, SourceText = 107 };
 } // namespace link_entries

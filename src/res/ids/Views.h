@@ -64,14 +64,6 @@ inline constexpr StrId HeadingAmount{33047};
 // What rows say
 inline constexpr StrId RowNoViewingRights{33060};
 inline constexpr StrId RowNone{33061};
-inline constexpr StrId RowSchedule{33062};
-inline constexpr StrId RowTask{33063};
-inline constexpr StrId RowAddress{33064};
-inline constexpr StrId RowNote{33065};
-inline constexpr StrId RowMessage{33066};
-inline constexpr StrId RowPhoneCall{33067};
-inline constexpr StrId RowExpense{33068};
-inline constexpr StrId RowMultiple{33069};
 
 } // namespace Str
 

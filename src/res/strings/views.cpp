@@ -60,14 +60,6 @@ const StringTable kStrings{
 
     {Str::RowNoViewingRights, "No Viewing Rights."},
     {Str::RowNone, "None"},
-    {Str::RowSchedule, "Schedule"},
-    {Str::RowTask, "Task"},
-    {Str::RowAddress, "Address"},
-    {Str::RowNote, "Note"},
-    {Str::RowMessage, "Message"},
-    {Str::RowPhoneCall, "Phone Call"},
-    {Str::RowExpense, "Expense"},
-    {Str::RowMultiple, "Multiple"},
 };
 
 } // namespace

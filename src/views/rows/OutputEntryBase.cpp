@@ -6,6 +6,7 @@
 #include "res/ids/Pictures.h"
 #include "res/ids/Views.h"
 #include "rvdb/Database.h"
+#include "rvdb/format/NameFormat.h"
 #include "rvdb/format/NumberFormat.h"
 #include "rvos/Clock.h"
 #include "ui/drawing/Gdi.h"
@@ -32,11 +33,7 @@ constexpr std::array<std::pair<int, BmpId>, 5> kFlagPictures{{
 
 QString TypeName(const MNEntry& entry)
 {
-    static constexpr std::array kNames{Str::RowSchedule,  Str::RowTask,    Str::None,
-                                       Str::RowAddress,   Str::RowNote,    Str::RowMessage,
-                                       Str::RowPhoneCall, Str::RowExpense, Str::RowMultiple};
-    const auto type = static_cast<std::size_t>(entry.Type());
-    return type < kNames.size() ? LoadString(kNames[type]) : QString();
+    return RvdbEntryTypeName(entry.Type());
 }
 
 un_date_time DateOf(const EntryRecord& record, ColumnId column)
