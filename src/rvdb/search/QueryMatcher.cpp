@@ -112,7 +112,9 @@ bool QueryMatcher::Matches(const EntryRecord& record) const
 
 std::vector<const void*> QueryMatcher::FieldsOf(const EntryRecord& record) const
 {
-    std::vector<const void*> fields{&record.date};
+    std::vector<const void*> fields;
+    if (mPatterns.followUp.HasDate())
+        fields.push_back(&record.date);
     const auto use = [&](const QString& pattern, const auto& field) {
         if (!pattern.isEmpty())
             fields.push_back(&field);
