@@ -2,26 +2,19 @@
 
 #include "app/bars/StatusBar.h"
 #include "app/frame/AddressBookFrame.h"
+#include "links/DdeLinks.h"
 #include "platform/BootPath.h"
-#include "platform/Sound.h"
 #include "platform/help/Help.h"
 #include "rvdb/Database.h"
 #include "ui/splash/Splash.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cstdlib>
 
 namespace {
-
-/// A machine without a telephone.
-class NoTelephony final : public WorkspaceTelephony
-{
-    void ShowDialer(const QString&, QWidget*) override { Beep(); }
-    void DialPhoneRow(const PhoneRowCall&, QWidget*) override { Beep(); }
-    int ChooseDialCode(const QString&, int dialCode, int, QWidget*) override { return dialCode; }
-};
 
 int ExitCodeOf(Status status)
 {
@@ -36,7 +29,6 @@ MNApp::MNApp(CommandLine commandLine)
       mUserName(mCommandLine.userName),
       mSystem(FindBootPath()),
       mListener(*this, mAlarms),
-      mTelephony(std::make_unique<NoTelephony>()),
       mTimer(*this, mAlarms)
 {
     QCoreApplication::setApplicationVersion(RVAB_VERSION);
@@ -53,6 +45,9 @@ MNApp::~MNApp()
 
 int MNApp::Run()
 {
+    StartDdeLinks();
+    const auto stopLinks = qScopeGuard(StopDdeLinks);
+
     if (const Status status = InitInstance(); Failed(status))
         return ExitCodeOf(status);
     if (mCommandLine.quitAfterStartup)
@@ -78,6 +73,7 @@ Status MNApp::InitInstance()
     if (const Status status = load(); Failed(status))
         return status;
     mDatabase->User().preferences.errorBell = true;
+    mMail.Initialize();
     return Status::Ok;
 }
 
@@ -101,6 +97,7 @@ bool MNApp::CanClose()
     if (!mFrame->CanClose(!mCommandLine.quitAfterStartup))
         return false;
     mTimer.Stop();
+    mMail.Unload();
     CloseDatabase();
     CloseHelp();
     return true;

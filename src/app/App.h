@@ -6,6 +6,8 @@
 #include "app/alarms/AlarmWatcher.h"
 #include "app/alarms/MainTimer.h"
 #include "app/start/CommandLine.h"
+#include "links/Telephony.h"
+#include "links/mail/MailInterface.h"
 #include "rvdb/system/System.h"
 #include "workspace/SelectionMgr.h"
 #include "workspace/Workspace.h"
@@ -41,7 +43,7 @@ public:
     WorkspaceStatusBar& StatusBar() override;
     WorkspaceViews& Views() override;
     WorkspaceEditors& Editors() override;
-    WorkspaceTelephony& Telephony() override { return *mTelephony; }
+    WorkspaceTelephony& Telephony() override { return mTelephony; }
 
     MNDatabase* Database() override { return mDatabase.get(); }
     MNSelectionMgr& Selection() override { return mSelection; }
@@ -73,7 +75,8 @@ private:
     RVAPPListener mListener;
     MNSelectionMgr mSelection;
     std::unique_ptr<MNDatabase> mDatabase;
-    std::unique_ptr<WorkspaceTelephony> mTelephony;
+    DialerTelephony mTelephony;
+    MNXMailInterface mMail;
     std::unique_ptr<RVABFrame> mFrame;
     std::unique_ptr<MNSplash> mSplash;
     MainTimer mTimer;

@@ -2,6 +2,7 @@
 
 #include "platform/WinIni.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -14,4 +15,9 @@ QString FindBootPath()
 QString OwnBootPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/rvab/";
+}
+
+QString LibraryFolder()
+{
+    return QCoreApplication::applicationDirPath() + "/../lib/rvab/";
 }

@@ -7,3 +7,6 @@
 /// Both end in a separator.
 QString FindBootPath();
 QString OwnBootPath();
+
+/// The only folder from which libraries are loaded at run time. It ends in a separator.
+QString LibraryFolder();

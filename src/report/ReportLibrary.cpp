@@ -1,8 +1,8 @@
 #include "report/ReportLibrary.h"
 
+#include "platform/BootPath.h"
 #include "rvos/Errors.h"
 
-#include <QCoreApplication>
 #include <QLibrary>
 
 namespace {
@@ -40,7 +40,7 @@ bool LoadRVDLL()
     if (++gUseCount > 1)
         return true;
     // Once loaded the code stays in memory, for Qt's caches may still point into it.
-    QLibrary library(QCoreApplication::applicationDirPath() + "/../lib/rvab/librvreport.so");
+    QLibrary library(LibraryFolder() + "librvreport.so");
     if (library.load() && BindAll(library))
         return true;
     UnloadRVDLL();

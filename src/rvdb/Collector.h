@@ -47,6 +47,8 @@ public:
     std::optional<MNKey> KeyOf(EntryId id);
     /// The entries at those of the positions first .. first + count - 1 that exist.
     std::vector<CollectedEntry> ReadPage(int first, int count, ReadParts parts = ReadParts::Summary);
+    /// All the listed entries, in their order. No record is read.
+    std::vector<EntryId> ListedEntries();
     /// The listed entries from one key to the other, both included. No record is read.
     MNEntrySet EntriesBetween(const MNKey& low = {}, const MNKey& high = MNKey::Highest());
 

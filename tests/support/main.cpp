@@ -52,6 +52,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The offscreen platform warns of every window call that it has no use for.
     qputenv("QT_LOGGING_RULES", "default.warning=false");

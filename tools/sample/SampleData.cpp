@@ -118,8 +118,10 @@ EntryRecord SampleEntries::NextAddress()
         record.categories.Set(mCategories[turn]);
 
     const int rareWordEvery = std::max(1, mAddresses / kRareWordHits);
-    if (mMade % rareWordEvery == 0 && mMade / rareWordEvery < kRareWordHits)
+    if (mMade % rareWordEvery == 0 && mMade / rareWordEvery < kRareWordHits) {
         record.notes.text += QStringLiteral("Once flew in a %1.\n").arg(kSampleRareWord);
+        address.phones.back().number = kSampleRareNumber;
+    }
     if (++mMade % kCommonWordEvery == 0)
         record.notes.text += QStringLiteral("Makes excellent %1.\n").arg(kSampleCommonWord);
     return record;

@@ -10,6 +10,8 @@
 /// In the notes of ten addresses of a sample, and of one address in a thousand.
 inline constexpr const char* kSampleRareWord = "zeppelin";
 inline constexpr const char* kSampleCommonWord = "marmalade";
+/// A phone number of the ten addresses with the rare word, and of no other.
+inline constexpr const char* kSampleRareNumber = "9075550100";
 
 class SampleEntries
 {

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/bars/StatusBar.h"
 #include "app/frame/AddressBookFrame.h"
+#include "links/pbx/PhoneServer.h"
 #include "rvdb/Database.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ MainTimer::MainTimer(MNApp& app, AlarmWatcher& alarms) : mApp(app), mAlarms(alar
 void MainTimer::Tick()
 {
     const bool isMouseHeld = QGuiApplication::mouseButtons().testAnyFlags(Qt::LeftButton | Qt::RightButton);
+    if (!isMouseHeld)
+        PumpPBXCommands();
     if (!isMouseHeld && mApp.Database()->IsOpen()) {
         ShowOthersChanges();
         mAlarms.Tick(*mApp.Database());

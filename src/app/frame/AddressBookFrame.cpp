@@ -16,6 +16,7 @@ void RVABFrame::SetupWindow()
     Bind(Cmd::AddAddress, &RVABFrame::CmAddPeopleEntry);
     Bind(Cmd::AddPhoneCall, &RVABFrame::CmAddPhoneLogEntry);
     BindViewCommands();
+    BindTelephoneCommands();
     BindToView(Cmd::SearchByCallStatus, [this](ListView& view) { ChangeSearch(view, AccessType::CallStatus); });
     RVFrame::SetupWindow();
 }

@@ -22,4 +22,8 @@ private:
     void ChangeSort(ViewType type, CmdId sort);
     void CmToggleAddresses(ListView& view);
     void CmToggleTimeOnList(ListView& view);
+
+    void BindTelephoneCommands();
+    void CmDialer();
+    void CmCallerID();
 };

@@ -129,6 +129,7 @@ void MNApp::CloseDatabase()
         return;
     emit Events().DatabaseClosing();
     mFrame->Editors().CloseLinkDialog();
+    mFrame->Editors().DeleteEditors(); // those that the telephone system has opened under the database dialog
     mSelection.ClearSelection();
     mDatabase->Close();
     mAlarms.SetNextAlarm(RecurrenceRule::kNever);

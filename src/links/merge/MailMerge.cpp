@@ -2,6 +2,7 @@
 
 #include "platform/Launcher.h"
 #include "platform/WinIni.h"
+#include "res/ids/EntryEditor.h"
 #include "res/ids/Links.h"
 #include "rvdb/system/InitFile.h"
 #include "rvos/Errors.h"
@@ -52,7 +53,7 @@ Status MNXMailMerge::RunWP()
                                   ExpandMergeMacro(GetWPMacro(), WinIni::GetString(u"Ravelin AddressBook", u"Path"));
     if (!path.isEmpty() && LaunchProgram(path, arguments) == Status::Ok)
         return Status::Ok;
-    RVErrorRecord::ShowMessage(Str::WordProcessorNotFound, Box::Warning, Str::LaunchErrorCaption);
+    RVErrorRecord::ShowMessage(Str::WordProcessorNotFound, Box::Warning, Str::ProductErrorCaption);
     return Status::Reported;
 }
 

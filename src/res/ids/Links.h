@@ -44,7 +44,6 @@ inline constexpr StrId DefaultDialCode{35502};
 inline constexpr StrId DoNotLink{35503};
 inline constexpr StrId DdeError{35504};
 inline constexpr StrId DdeErrorCaption{35505};
-inline constexpr StrId LaunchErrorCaption{35506};
 inline constexpr StrId MeetingMailSubject{35507};
 inline constexpr StrId TaskMailSubject{35508};
 inline constexpr StrId AddressMailSubject{35509};

@@ -27,7 +27,6 @@ const StringTable kStrings{
     {Str::DoNotLink, "<Do Not Link>"},
     {Str::DdeError, "Error - %d\n\nThe session bus cannot be reached, so the links to other programs are off."},
     {Str::DdeErrorCaption, "Error"},
-    {Str::LaunchErrorCaption, "Ravelin AddressBook Error"},
     {Str::MeetingMailSubject, "Meeting Notification"},
     {Str::TaskMailSubject, "Task Assigned"},
     {Str::AddressMailSubject, "Mailing Address"},

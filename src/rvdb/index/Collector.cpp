@@ -80,6 +80,13 @@ std::vector<CollectedEntry> MNEntryCollector::ReadPage(int first, int count, Rea
     return page;
 }
 
+std::vector<EntryId> MNEntryCollector::ListedEntries()
+{
+    std::vector<EntryId> entries;
+    Look([&] { entries = mListed; });
+    return entries;
+}
+
 MNEntrySet MNEntryCollector::EntriesBetween(const MNKey& low, const MNKey& high)
 {
     MNEntrySet entries;

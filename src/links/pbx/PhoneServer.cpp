@@ -1,0 +1,181 @@
+#include "links/pbx/PhoneServer.h"
+
+#include "links/OpenDatabase.h"
+#include "links/pbx/DialerCommands.h"
+#include "links/pbx/RingingDialog.h"
+#include "res/ids/Links.h"
+#include "rvdb/format/NameFormat.h"
+#include "workspace/Workspace.h"
+
+#include <algorithm>
+
+namespace {
+
+std::unique_ptr<MNPCPhoneDdeServer> gServer;
+
+class MNPCPSystemConversation : public MNConversation
+{
+public:
+    explicit MNPCPSystemConversation(MNPCPhoneDdeServer& server) : mServer(server) {}
+
+    bool HandleExecute(const QString& command) override
+    {
+        mServer.Enqueue(MNPCPhoneCommand::Parse(command));
+        return true;
+    }
+
+private:
+    MNPCPhoneDdeServer& mServer;
+};
+
+/// Answers the caller's name: the linked entry's, or else the one that came with the call.
+QString AnswerCall(const MNPCPhoneCall& call)
+{
+    MNDialerAnswerCall(call.id);
+    if (call.linkedEntry == kNoEntry)
+        return call.name;
+    const std::optional<EntryRecord> caller = ReadViewableEntry(call.linkedEntry);
+    if (!caller)
+        return {};
+    MNDialerModifyCall(call.id, call.number, RvdbFormatEntryTitle(*caller), call.accountCode);
+    return RvdbFormatPersonName(caller->address, NameOrder::FirstNameFirst);
+}
+
+void OpenLog(MNPCPhoneCall& call, const PhoneLogRequest& request)
+{
+    if (FindOpenDatabase())
+        call.editor = MNAddPhoneLog::Open(request);
+    if (call.editor && call.isCleared)
+        call.editor->StopTiming();
+}
+
+} // namespace
+
+MNPCPhoneDdeServer::MNPCPhoneDdeServer() : MNDdeServer("RVAB_AxxConnect", {"System"})
+{
+    connect(&Workspace::Current().Events(), &WorkspaceEvents::DatabaseClosing, this,
+            &MNPCPhoneDdeServer::ForgetEntries);
+}
+
+std::unique_ptr<MNConversation> MNPCPhoneDdeServer::ConnectConfirm(const QString& /*topic*/)
+{
+    return std::make_unique<MNPCPSystemConversation>(*this);
+}
+
+void MNPCPhoneDdeServer::ProcessCommands()
+{
+    while (!mQueue.empty()) {
+        const MNPCPhoneCommand command = std::move(mQueue.front());
+        mQueue.pop_front();
+        Process(command);
+    }
+}
+
+void MNPCPhoneDdeServer::Process(const MNPCPhoneCommand& command)
+{
+    using Type = MNPCPhoneCommand::Type;
+    const Call known = FindCall(command.call.id);
+    switch (command.type) {
+    case Type::CallRinging:
+        if (!known)
+            Ring(AddCall(command.call));
+        break;
+    case Type::LogCall:
+        if (!known)
+            LogOutgoing(AddCall(command.call));
+        break;
+    case Type::CallCleared:
+        if (known)
+            Clear(known);
+        else
+            mPendingCall = {};
+        break;
+    case Type::NameReceived:
+        if (known)
+            known->name = command.call.name;
+        if (known && known->ringingDialog)
+            known->ringingDialog->UpdateCallerName();
+        break;
+    case Type::AcctCodeReceived:
+        if (known)
+            known->accountCode = command.call.accountCode;
+        break;
+    case Type::CallConnected:
+    case Type::Unknown:
+        break;
+    }
+}
+
+void MNPCPhoneDdeServer::Ring(const Call& call)
+{
+    const int choice = MNPCPhoneRingingDlg(*call, Workspace::Current().Frame().MainWindow()).Execute();
+    if (choice == call_ringing::AnswerAndLog) {
+        const QString party = AnswerCall(*call);
+        OpenLog(*call, {.party = party, .number = call->number, .incoming = true, .linkTo = call->linkedEntry});
+        return;
+    }
+    if (choice == call_ringing::AnswerCall)
+        AnswerCall(*call);
+    else if (choice == call_ringing::VoiceMail)
+        MNDialerDivertCall(call->id);
+    std::erase(mCalls, call);
+}
+
+void MNPCPhoneDdeServer::LogOutgoing(const Call& call)
+{
+    const PhoneLogRequest dialled = std::exchange(mPendingCall, {});
+    OpenLog(*call, dialled.linkTo != kNoEntry ? dialled : PhoneLogRequest{.party = call->name, .number = call->number});
+}
+
+void MNPCPhoneDdeServer::Clear(const Call& call)
+{
+    call->isCleared = true;
+    std::erase(mCalls, call);
+    if (call->ringingDialog)
+        call->ringingDialog->EndDialog(Ctl::Cancel);
+    else if (call->editor)
+        call->editor->StopTiming();
+}
+
+MNPCPhoneDdeServer::Call MNPCPhoneDdeServer::AddCall(const CallDetails& details)
+{
+    return mCalls.emplace_back(std::make_shared<MNPCPhoneCall>(MNPCPhoneCall{details}));
+}
+
+MNPCPhoneDdeServer::Call MNPCPhoneDdeServer::FindCall(const QString& id) const
+{
+    const auto found =
+        std::ranges::find_if(mCalls, [&](const Call& call) { return call->id.compare(id, Qt::CaseInsensitive) == 0; });
+    return found == mCalls.end() ? nullptr : *found;
+}
+
+void MNPCPhoneDdeServer::ForgetEntries()
+{
+    mPendingCall = {};
+    for (const Call& call : mCalls)
+        call->linkedEntry = kNoEntry;
+}
+
+void StartPCPhoneServer()
+{
+    gServer = std::make_unique<MNPCPhoneDdeServer>();
+    if (!gServer->InitializeDde())
+        gServer.reset();
+}
+
+void StopPCPhoneServer()
+{
+    gServer.reset();
+}
+
+void PumpPBXCommands()
+{
+    if (gServer)
+        gServer->ProcessCommands();
+}
+
+void SetPendingOutgoingCall(const PhoneLogRequest& call)
+{
+    if (gServer)
+        gServer->SetPendingCall(call);
+}
