@@ -47,9 +47,9 @@ QString FormattedField(const MNDatabase& database, const EntryRecord& record, Fi
 /// The members of `record` that lines in these orders are made from.
 std::vector<const void*> MembersToRead(const EntryRecord& record, const FieldOrders& orders)
 {
-    std::vector<const void*> members{&record.owner,        &record.date,         &record.alarm,
-                                     &record.categories,   &record.call.minutes, &record.call.status,
-                                     &record.call.incoming};
+    std::vector<const void*> members{&record.owner, &record.date, &record.alarm, &record.categories};
+    if (!orders[EntryType::PhoneCall].empty())
+        members.insert(members.end(), {&record.call.minutes, &record.call.status, &record.call.incoming});
     for (const EntryType type : kAsciiTypes) {
         for (const FieldKind kind : orders[type]) {
             if (const PhoneRow* phone = PhoneFieldOf(record, kind))
@@ -142,8 +142,20 @@ QByteArray RvdbExportEntry(const MNDatabase& database, const EntryRecord& record
 Status RvdbExportAscii(QIODevice& file, MNDatabase& database, const MNEntrySet& entries, const FieldOrders& orders,
                        RVTaskFeedbackProtocol& feedback)
 {
+    // The columns of a type that is not among the entries need not be read.
+    FieldOrders needed;
+    const Status looked = database.Look([&] {
+        for (const EntryType type : kAsciiTypes) {
+            if (entries.CountIn(database.Catalog().OfKind(KindOf(type))) > 0)
+                needed[type] = orders[type];
+        }
+        return Status::Ok;
+    });
+    if (Failed(looked))
+        return looked;
+
     QString lines;
-    for (Exporter exporter(database, entries, orders); !exporter.IsDone(); lines.resize(0)) {
+    for (Exporter exporter(database, entries, needed); !exporter.IsDone(); lines.resize(0)) {
         if (const Status status = exporter.ReadBatch(lines); Failed(status))
             return status;
         const QByteArray bytes = lines.toUtf8();

@@ -12,7 +12,7 @@
 namespace {
 
 // A commit costs the same for few entries as for many, but other users wait for it and the progress stands still.
-constexpr int kLinesPerBatch = 5000;
+constexpr int kLinesPerBatch = 8000;
 constexpr std::int64_t kBytesPerBatch = 4 << 20;
 
 StrId ReasonFor(DelimitedRecord::Fault fault)

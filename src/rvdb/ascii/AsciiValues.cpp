@@ -136,8 +136,17 @@ std::optional<bool> ReadAsciiDirection(const QString& text)
 
 QString WriteAsciiList(const QStringList& names)
 {
-    QStringList escaped = names;
-    return escaped.replaceInStrings(u"\\", u"\\\\").replaceInStrings(u",", u"\\,").join(u", ");
+    QString list;
+    for (const QString& name : names) {
+        if (!list.isEmpty())
+            list += u", ";
+        for (const QChar c : name) {
+            if (c == u',' || c == u'\\')
+                list += u'\\';
+            list += c;
+        }
+    }
+    return list;
 }
 
 QStringList ReadAsciiList(QStringView text)

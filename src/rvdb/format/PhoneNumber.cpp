@@ -1,6 +1,7 @@
 #include "rvdb/format/PhoneNumber.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -65,9 +66,11 @@ QString RvdbFormatLocalNumber(const PhoneRow& row)
 
 QString RvdbFormatPhoneNumber(const PhoneRow& row)
 {
-    const QString area = RvdbFormatAreaCode(row);
-    const QString local = RvdbFormatLocalNumber(row);
-    return area.isEmpty() ? local : QStringLiteral("(%1) %2").arg(area, local);
+    if (!row.HasAreaCodeForm() || row.number.startsWith(PhoneRow::kNoAreaCode))
+        return RvdbFormatLocalNumber(row);
+    const QStringView digits(row.number);
+    return QChar(u'(') % digits.left(kAreaCodeDigits) % u") " % digits.mid(kAreaCodeDigits, kExchangeDigits) % u'-' %
+           digits.mid(kAreaCodeDigits + kExchangeDigits);
 }
 
 QString RvdbFormatPhoneDescription(const PhoneRow& row, int index, const PhoneLabels& labels)
