@@ -1,5 +1,6 @@
 #include "platform/Theme.h"
 
+#include "platform/Colors.h"
 #include "platform/Pictures.h"
 #include "res/ids/Pictures.h"
 
@@ -48,17 +49,17 @@ public:
 
 QPalette ClassicPalette()
 {
-    QPalette palette(Colour::Text, Colour::Face, Colour::Light, Colour::Shadow, QColor(160, 160, 160), Colour::Text,
-                     Colour::Light, Colour::Window, Colour::Face);
+    QPalette palette(Color::Text, Color::LightGray, Color::White, Color::DarkGray, QColor(160, 160, 160), Color::Text,
+                     Color::White, Color::Window, Color::LightGray);
     palette.setColor(QPalette::Midlight, QColor(223, 223, 223));
-    palette.setColor(QPalette::Shadow, Colour::Text);
-    palette.setColor(QPalette::Highlight, Colour::Highlight);
-    palette.setColor(QPalette::HighlightedText, Colour::HighlightText);
-    palette.setColor(QPalette::Link, Colour::Highlight);
-    palette.setColor(QPalette::PlaceholderText, Colour::Shadow);
+    palette.setColor(QPalette::Shadow, Color::Text);
+    palette.setColor(QPalette::Highlight, Color::Highlight);
+    palette.setColor(QPalette::HighlightedText, Color::HighlightText);
+    palette.setColor(QPalette::Link, Color::Highlight);
+    palette.setColor(QPalette::PlaceholderText, Color::DarkGray);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, Colour::Shadow);
-    palette.setColor(QPalette::Disabled, QPalette::Base, Colour::Face);
+        palette.setColor(QPalette::Disabled, role, Color::DarkGray);
+    palette.setColor(QPalette::Disabled, QPalette::Base, Color::LightGray);
     return palette;
 }
 

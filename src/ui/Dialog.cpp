@@ -1,6 +1,7 @@
 #include "ui/Dialog.h"
 
 #include "rvos/Errors.h"
+#include "ui/drawing/Gdi.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,30 +9,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 
 #include <utility>
 
-namespace {
-
-/// Only the main window and a modal dialog are sure to outlive a dialog that is opened now.
-QWidget* DefaultParent()
-{
-    if (auto* modal = qobject_cast<MNDialog*>(QApplication::activeModalWidget()))
-        return modal;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 MNDialog::MNDialog(HelpId helpContext, QWidget* parent, DlgId templateId)
-    : QDialog(parent ? parent : DefaultParent()), mHelpScope(helpContext), mHelpContext(helpContext)
+    : QDialog(parent ? parent : RVGdi::SelectParent()), mHelpScope(helpContext), mHelpContext(helpContext)
 {
     if (const DialogTemplate* dialogTemplate = AllDialogs().Find(templateId))
         BuildDialog(*dialogTemplate, *this);

@@ -2,7 +2,7 @@
 
 #include "res/ids/Views.h"
 
-MNWorkHomeQuestionDlg::MNWorkHomeQuestionDlg(WhichAddress& answer, QWidget* parent)
+MNWorkHomeQuestionDlg::MNWorkHomeQuestionDlg(WorkOrHome& answer, QWidget* parent)
     : MNDialog(Help::CopyAddress, parent, Dlg::CopyAddress), mAnswer(answer)
 {
 }
@@ -14,6 +14,6 @@ void MNWorkHomeQuestionDlg::SetupWindow()
 
 bool MNWorkHomeQuestionDlg::CanClose()
 {
-    mAnswer = IsChecked(copy_address::Home) ? WhichAddress::Home : WhichAddress::Work;
+    mAnswer = IsChecked(copy_address::Home) ? WorkOrHome::Home : WorkOrHome::Work;
     return true;
 }

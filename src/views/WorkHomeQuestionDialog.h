@@ -3,7 +3,7 @@
 
 #include "ui/Dialog.h"
 
-enum class WhichAddress { Work, Home };
+enum class WorkOrHome { Work, Home };
 
 class MNWorkHomeQuestionDlg : public MNDialog
 {
@@ -11,12 +11,12 @@ class MNWorkHomeQuestionDlg : public MNDialog
 
 public:
     /// `answer` is set when the dialog ends with OK.
-    MNWorkHomeQuestionDlg(WhichAddress& answer, QWidget* parent);
+    MNWorkHomeQuestionDlg(WorkOrHome& answer, QWidget* parent);
 
 protected:
     void SetupWindow() override;
     bool CanClose() override;
 
 private:
-    WhichAddress& mAnswer;
+    WorkOrHome& mAnswer;
 };

@@ -1,8 +1,8 @@
+#include "platform/Colors.h"
 #include "res/ids/Pictures.h"
 #include "rvdb/EntryRecord.h"
 #include "support/Printers.h"
 #include "ui/drawing/Bitmap.h"
-#include "ui/drawing/Colors.h"
 #include "ui/drawing/EntryText.h"
 #include "ui/drawing/Gdi.h"
 
@@ -113,7 +113,7 @@ TEST(Bitmap, ReadsAFileAndKeepsItWhenTheNextIsDamaged)
     EXPECT_EQ(bitmap.ReadFromDisk("no such file"), Status::FileError);
 }
 
-TEST(Gdi, PastelsBecomePatternsOnlyWithFewColours)
+TEST(Gdi, PastelsBecomePatternsOnlyWithFewColors)
 {
     const QImage pattern = RVGdi::CreatePastelBrush(Color::PastelGreen, 4).textureImage();
     EXPECT_EQ(pattern.pixelColor(0, 7), Color::White);
@@ -145,7 +145,7 @@ TEST(EntryText, LinesBreakAfterBlanksAndAtLineEnds)
     for (const auto& [text, lineBreak] : cases)
         EXPECT_EQ(FindLineBreak(metrics, text, width), lineBreak) << qPrintable(text);
 
-    const WrappedText drawn = DrawWrappedText(painter, {1, 2, width, 2 * metrics.height() + 1}, u"000 0000 00");
+    const DrawnText drawn = DrawWrappedText(painter, {1, 2, width, 2 * metrics.height() + 1}, u"000 0000 00");
     EXPECT_EQ(drawn.lines, 2);
     EXPECT_EQ(drawn.used, QRect(1, 2, metrics.horizontalAdvance("0000"), 2 * metrics.height()));
 }

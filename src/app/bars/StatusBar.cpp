@@ -1,12 +1,12 @@
 #include "app/bars/StatusBar.h"
 
+#include "platform/Colors.h"
 #include "res/Strings.h"
 #include "res/ids/Pictures.h"
 #include "res/ids/Shell.h"
 #include "rvdb/Database.h"
 #include "rvdb/format/DateFormat.h"
 #include "rvos/Clock.h"
-#include "ui/drawing/Colors.h"
 #include "ui/drawing/Gdi.h"
 #include "workspace/Workspace.h"
 

@@ -131,9 +131,9 @@ void RVFrame::CmCopyEntryToClipboard()
 
     AddressFields& address = entry.Record().address;
     if (!address.work.IsEmpty() && !address.home.IsEmpty()) {
-        WhichAddress chosen = WhichAddress::Work;
+        WorkOrHome chosen = WorkOrHome::Work;
         if (MNWorkHomeQuestionDlg(chosen, this).Execute() == Ctl::Ok)
-            (chosen == WhichAddress::Work ? address.home : address.work) = {};
+            (chosen == WorkOrHome::Work ? address.home : address.work) = {};
     }
     QGuiApplication::clipboard()->setText(entry.GetClipboardText());
 }

@@ -8,7 +8,6 @@
 #include "ui/edits/PopupPlacement.h"
 
 #include <QComboBox>
-#include <QScreen>
 
 #include <algorithm>
 #include <utility>
@@ -17,7 +16,6 @@ using namespace find_text;
 
 namespace {
 
-constexpr int kInset = 5;
 constexpr int kFewestListRows = 2;
 
 constexpr std::pair<int, SearchDirection> kDirections[] = {
@@ -25,17 +23,6 @@ constexpr std::pair<int, SearchDirection> kDirections[] = {
     {Up, SearchDirection::Up},
     {FromBeginning, SearchDirection::FromBeginning},
 };
-
-/// Below the editor, or else above it, or else at the foot of the screen.
-QPoint PositionBeside(const QRect& editor, QSize dialog, const QRect& screen)
-{
-    const int lowest = screen.bottom() + 1 - dialog.height();
-    int top = editor.bottom() + 1;
-    if (top > lowest)
-        top = editor.top() - dialog.height() >= screen.top() ? editor.top() - dialog.height() : lowest;
-    const int left = std::max(editor.left(), screen.left()) + kInset;
-    return {std::min(left, screen.right() + 1 - dialog.width() - kInset), top};
-}
 
 } // namespace
 
@@ -56,7 +43,7 @@ void EditorFindTextDialog::SetupWindow()
     SetChecked(Case, mSettings.caseSensitive);
     ShowDirection();
     FocusControl(SearchFor);
-    PlaceBesideEditor();
+    PlaceBesideField(*this, ScreenRectOf(mEditor));
 }
 
 void EditorFindTextDialog::CmFindNext()
@@ -88,15 +75,6 @@ void EditorFindTextDialog::FillSearchList()
     combo.addItems(history.All());
     combo.setEditText(mSettings.findText.isEmpty() ? history.Get(0) : mSettings.findText);
     RVGdi::SetCBToExactSize(combo, std::max(combo.count(), kFewestListRows));
-}
-
-void EditorFindTextDialog::PlaceBesideEditor()
-{
-    // The dialog has no frame yet, but will get one like that of the window it belongs to.
-    const QWidget& window = *mEditor.window();
-    adjustSize();
-    const QSize framed = size() + window.frameSize() - window.size();
-    move(PositionBeside(ScreenRectOf(mEditor), framed, mEditor.screen()->availableGeometry()));
 }
 
 void EditorFindTextDialog::ShowDirection()

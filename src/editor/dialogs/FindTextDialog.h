@@ -25,7 +25,6 @@ protected:
 private:
     void CmFindNext();
     void FillSearchList();
-    void PlaceBesideEditor();
     void ShowDirection();
     SearchDirection ChosenDirection() const;
 

@@ -1,7 +1,7 @@
 #include "ui/buttons/HelpBalloon.h"
 
+#include "platform/Colors.h"
 #include "res/Strings.h"
-#include "ui/drawing/Colors.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,7 +1,7 @@
 #include "ui/buttons/Ribbon.h"
 
+#include "platform/Colors.h"
 #include "ui/buttons/SmartButton.h"
-#include "ui/drawing/Colors.h"
 #include "ui/drawing/Gdi.h"
 #include "workspace/Workspace.h"
 

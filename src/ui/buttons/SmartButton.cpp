@@ -1,10 +1,10 @@
 #include "ui/buttons/SmartButton.h"
 
+#include "platform/Colors.h"
 #include "res/Strings.h"
 #include "res/ids/Buttons.h"
 #include "res/ids/Pictures.h"
 #include "ui/buttons/HelpBalloon.h"
-#include "ui/drawing/Colors.h"
 #include "ui/drawing/Gdi.h"
 #include "workspace/Workspace.h"
 

@@ -1,8 +1,8 @@
 #include "ui/buttons/SpecialButtons.h"
 
+#include "platform/Colors.h"
 #include "ui/buttons/HelpBalloon.h"
 #include "ui/buttons/Ribbon.h"
-#include "ui/drawing/Colors.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "ui/calendar/Calendar.h"
 
+#include "platform/Colors.h"
 #include "rvos/Clock.h"
-#include "ui/drawing/Colors.h"
 #include "ui/drawing/Gdi.h"
 #include "ui/edits/UserFormats.h"
 

@@ -1,6 +1,6 @@
 #include "ui/calendar/CalendarReport.h"
 
-#include "ui/drawing/Colors.h"
+#include "platform/Colors.h"
 #include "ui/drawing/Gdi.h"
 
 #include <QPainter>

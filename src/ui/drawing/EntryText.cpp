@@ -55,10 +55,10 @@ LineBreak FindLineBreak(const QFontMetrics& metrics, QStringView text, int width
     return {end, end};
 }
 
-WrappedText DrawWrappedText(QPainter& painter, const QRect& rect, QStringView text)
+DrawnText DrawWrappedText(QPainter& painter, const QRect& rect, QStringView text)
 {
     const QFontMetrics metrics = painter.fontMetrics();
-    WrappedText drawn{0, QRect(rect.topLeft(), QSize(0, 0))};
+    DrawnText drawn{0, QRect(rect.topLeft(), QSize(0, 0))};
     while (!text.isEmpty() && drawn.used.height() + metrics.height() <= rect.height()) {
         const LineBreak lineBreak = FindLineBreak(metrics, text, rect.width());
         const QString line = text.first(lineBreak.length).toString();

@@ -23,11 +23,11 @@ struct LineBreak
 /// `width`. A word that is too wide by itself is split.
 LineBreak FindLineBreak(const QFontMetrics& metrics, QStringView text, int width);
 
-struct WrappedText
+struct DrawnText
 {
     int lines = 0;
     QRect used;
 };
 
 /// Draws as many whole lines as the rectangle holds.
-WrappedText DrawWrappedText(QPainter& painter, const QRect& rect, QStringView text);
+DrawnText DrawWrappedText(QPainter& painter, const QRect& rect, QStringView text);

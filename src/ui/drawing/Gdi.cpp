@@ -1,10 +1,11 @@
 #include "ui/drawing/Gdi.h"
 
-#include "ui/drawing/Colors.h"
+#include "platform/Colors.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPainter>
 
 #include <algorithm>
@@ -143,8 +144,12 @@ QPoint RVGdi::ParentToClient(const QWidget& window, QPoint point)
 
 QWidget* RVGdi::SelectParent()
 {
+    // A message box may go away at any moment, and would take the dialog with it.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && !qobject_cast<QMessageBox*>(modal))
+        return modal;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMainWindow*>(window))
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
             return window;
     }
     return nullptr;

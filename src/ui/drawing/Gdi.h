@@ -35,7 +35,8 @@ public:
     static QPoint ClientToParent(const QWidget& window, QPoint point);
     static QPoint ParentToClient(const QWidget& window, QPoint point);
 
-    /// The parent of dialogs that are given none: the main window, or null before it exists.
+    /// The parent of dialogs that are given none: the modal dialog that is up, or else the main window;
+    /// only these are sure to outlive it. Null before the main window is shown.
     static QWidget* SelectParent();
 
     /// Makes the dropped list show `items` items.

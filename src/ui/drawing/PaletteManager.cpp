@@ -1,6 +1,6 @@
 #include "ui/drawing/PaletteManager.h"
 
-#include "ui/drawing/Colors.h"
+#include "platform/Colors.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,8 +4,6 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kIndent = 5;
@@ -21,9 +19,11 @@ QSize ExpectedFrameSize(const QWidget& popup)
 
 QPoint PopupPosition(const QRect& field, QSize popup, const QRect& screen)
 {
-    const int below = field.y() + field.height();
-    const bool fitsBelow = below + popup.height() <= screen.y() + screen.height();
-    const int top = fitsBelow ? below : std::max(screen.y(), field.y() - popup.height());
+    const int lowest = screen.y() + screen.height() - popup.height();
+    const int above = field.y() - popup.height();
+    int top = field.y() + field.height();
+    if (top > lowest)
+        top = above >= screen.y() ? above : lowest;
 
     const int screenRight = screen.x() + screen.width();
     int left = field.x() + kIndent;

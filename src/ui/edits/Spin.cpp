@@ -75,8 +75,21 @@ void MNSpinCtrl::mousePressEvent(QMouseEvent* event)
 
 void MNSpinCtrl::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
+    if (event->button() == Qt::LeftButton)
+        Release();
+}
+
+bool MNSpinCtrl::event(QEvent* event)
+{
+    // After any of these the release of the mouse button goes elsewhere.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::EnabledChange || type == QEvent::Hide || type == QEvent::WindowBlocked)
+        Release();
+    return QWidget::event(event);
+}
+
+void MNSpinCtrl::Release()
+{
     mRepeat.stop();
     mHeld = Arrow::None;
     update();

@@ -29,6 +29,7 @@ protected:
     /// Where an arrow steps from.
     virtual int StartOfStep() { return mPosition; }
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -37,6 +38,7 @@ private:
     enum class Arrow { None = 0, Up = 1, Down = -1 };
 
     void Step();
+    void Release();
     void DrawArrow(QPainter& painter, Arrow arrow) const;
     QRect RectOf(Arrow arrow) const;
 

@@ -1,9 +1,9 @@
 #include "ui/lists/PictureListBox.h"
 
+#include "platform/Colors.h"
 #include "platform/templates/ControlKind.h"
 #include "res/Strings.h"
 #include "res/ToolkitControls.h"
-#include "ui/drawing/Colors.h"
 
 #include <QPainter>
 #include <QScrollBar>

@@ -1,8 +1,8 @@
 #include "ui/progress/Thermometer.h"
 
+#include "platform/Colors.h"
 #include "platform/templates/ControlKind.h"
 #include "res/ToolkitControls.h"
-#include "ui/drawing/Colors.h"
 #include "ui/drawing/Gdi.h"
 
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "ui/splash/Splash.h"
 
+#include "platform/Colors.h"
 #include "res/Strings.h"
 #include "res/ids/Commands.h"
 #include "res/ids/Common.h"
 #include "res/ids/Pictures.h"
 #include "ui/buttons/HelpBalloon.h"
-#include "ui/drawing/Colors.h"
 #include "ui/drawing/Gdi.h"
 #include "ui/splash/AboutDialog.h"
 #include "workspace/Workspace.h"

@@ -1,10 +1,10 @@
 #include "ui/tabs/DialogTabs.h"
 
+#include "platform/Colors.h"
 #include "platform/templates/ControlKind.h"
 #include "res/Strings.h"
 #include "res/ToolkitControls.h"
 #include "res/ids/Buttons.h"
-#include "ui/drawing/Colors.h"
 
 #include <QPainter>
 #include <QShortcut>

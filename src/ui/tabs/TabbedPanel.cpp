@@ -1,8 +1,8 @@
 // The template control that joins a dialog's tabs to a raised panel round their pages.
+#include "platform/Colors.h"
 #include "platform/templates/ControlKind.h"
 #include "platform/templates/TemplateBuilder.h"
 #include "res/ToolkitControls.h"
-#include "ui/drawing/Colors.h"
 
 #include <QBoxLayout>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "ui/tabs/ViewTabs.h"
 
+#include "platform/Colors.h"
 #include "res/Strings.h"
 #include "res/ids/Buttons.h"
-#include "ui/drawing/Colors.h"
 #include "ui/drawing/Fonts.h"
 
 #include <QFontInfo>

@@ -1,12 +1,12 @@
 #include "views/lists/GlobalView.h"
 
+#include "platform/Colors.h"
 #include "platform/Pictures.h"
 #include "res/Strings.h"
 #include "res/ids/Commands.h"
 #include "res/ids/Pictures.h"
 #include "res/ids/Shell.h"
 #include "res/ids/Views.h"
-#include "ui/drawing/Colors.h"
 #include "views/window/BookPage.h"
 #include "views/window/ViewRibbon.h"
 #include "workspace/ViewDefaults.h"
@@ -47,7 +47,7 @@ HelpId MNGlobalView::GetHelpContext() const
     return Help::GlobalList;
 }
 
-QColor MNGlobalView::GetHeadingColour() const
+QColor MNGlobalView::GetHeadingColor() const
 {
     return Color::PastelOrange;
 }
@@ -62,11 +62,9 @@ void MNGlobalView::buildPane(MNPaneLoc& place)
     const int unit = Style().Unit();
     const int width = kShortWidth * unit;
     const int typeOffset = kPriorityWidth * unit + Style().bodyMetrics.charWidth;
-    std::vector<Column> columns{{.id = ColumnId::Priority,
-                                 .width = kPriorityWidth * unit,
-                                 .fullHeight = true,
-                                 .background = GetHeadingColour()},
-                                {ColumnId::Type, ColumnAnchor::Left, typeOffset, kTypeWidth * unit}};
+    std::vector<Column> columns{
+        {.id = ColumnId::Priority, .width = kPriorityWidth * unit, .fullHeight = true, .background = GetHeadingColor()},
+        {ColumnId::Type, ColumnAnchor::Left, typeOffset, kTypeWidth * unit}};
     if (ShowsAssignees())
         columns.push_back({ColumnId::Who, ColumnAnchor::Left, typeOffset + kTypeWidth * unit + kColumnGap, width});
 

@@ -1,5 +1,6 @@
 #include "views/lists/PeopleView.h"
 
+#include "platform/Colors.h"
 #include "platform/Pictures.h"
 #include "res/Strings.h"
 #include "res/ids/Commands.h"
@@ -8,7 +9,6 @@
 #include "res/ids/Views.h"
 #include "rvdb/system/InitFile.h"
 #include "search/FindNameDialog.h"
-#include "ui/drawing/Colors.h"
 #include "ui/tabs/ViewTabs.h"
 #include "views/pane/ViewPane.h"
 #include "views/window/BookPage.h"
@@ -128,7 +128,7 @@ HelpId MNPeopleView::GetHelpContext() const
     return Help::AddressList;
 }
 
-QColor MNPeopleView::GetHeadingColour() const
+QColor MNPeopleView::GetHeadingColor() const
 {
     return Color::PastelBlue;
 }

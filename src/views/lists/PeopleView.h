@@ -30,7 +30,7 @@ public:
 protected:
     PaneOrder AllocateEntryCollector(int paneIndex) override;
     void buildPane(MNPaneLoc& place) override;
-    QColor GetHeadingColour() const override;
+    QColor GetHeadingColor() const override;
     int TabWidth() const override;
     void UpdateViewSpecificMenus(bool active) override;
     void ReadViewKeys(const MNInitFile& settings) override;

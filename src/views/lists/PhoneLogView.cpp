@@ -1,5 +1,6 @@
 #include "views/lists/PhoneLogView.h"
 
+#include "platform/Colors.h"
 #include "platform/Pictures.h"
 #include "res/Strings.h"
 #include "res/ids/Commands.h"
@@ -7,7 +8,6 @@
 #include "res/ids/Shell.h"
 #include "res/ids/Views.h"
 #include "rvdb/system/InitFile.h"
-#include "ui/drawing/Colors.h"
 #include "views/window/BookPage.h"
 #include "views/window/ViewRibbon.h"
 #include "workspace/SelectionMgr.h"
@@ -90,7 +90,7 @@ HelpId MNPhoneLogView::GetHelpContext() const
     return Help::PhoneLog;
 }
 
-QColor MNPhoneLogView::GetHeadingColour() const
+QColor MNPhoneLogView::GetHeadingColor() const
 {
     return Color::PastelBlue;
 }

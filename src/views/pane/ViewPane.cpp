@@ -1,11 +1,11 @@
 // The pane's rows: laying them out, filling them and scrolling.
 #include "views/pane/ViewPane.h"
 
+#include "platform/Colors.h"
 #include "res/Strings.h"
 #include "res/ids/Commands.h"
 #include "res/ids/Views.h"
 #include "rvos/Errors.h"
-#include "ui/drawing/Colors.h"
 #include "views/pane/AccessiblePane.h"
 #include "views/pane/ScrollBar.h"
 #include "views/rows/OutputEntry.h"
@@ -28,7 +28,7 @@ MNViewPane::MNViewPane(MNViewWindow& view, int index)
     : QWidget(view.widget()),
       mView(view),
       mIndex(index),
-      mHeadingColour(Color::LightGray),
+      mHeadingColor(Color::LightGray),
       mVerticalBar(new MNScrollBar(*this)),
       mHorizontalBar(new QScrollBar(Qt::Horizontal, this))
 {

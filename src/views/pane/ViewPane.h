@@ -36,7 +36,7 @@ public:
 
     /// How it looks. Changes show after the next LayoutPane.
     ColumnTable& Columns() { return mColumns; }
-    void SetHeadingColour(const QColor& colour) { mHeadingColour = colour; }
+    void SetHeadingColor(const QColor& color) { mHeadingColor = color; }
     void ShowHeadings(bool show) { mShowsHeadings = show; }
     void PutScrollBarOnLeft(bool onLeft) { mBarOnLeft = onLeft; }
     int LinesPerEntry() const { return mLinesPerEntry; }
@@ -139,7 +139,7 @@ private:
     int mIndex;
     std::optional<PaneOrder> mOrder;
     ColumnTable mColumns;
-    QColor mHeadingColour;
+    QColor mHeadingColor;
     int mLinesPerEntry = 3;
     bool mShowsHeadings = true;
     bool mBarOnLeft = false;

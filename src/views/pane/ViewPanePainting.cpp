@@ -1,6 +1,5 @@
 // Drawing the pane's headings, rows and frames.
-#include "platform/Theme.h"
-#include "ui/drawing/Colors.h"
+#include "platform/Colors.h"
 #include "ui/drawing/Gdi.h"
 #include "views/pane/AccessiblePane.h"
 #include "views/pane/ViewPane.h"
@@ -43,7 +42,7 @@ void MNViewPane::RedrawEntries()
 void MNViewPane::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), Colour::Window);
+    painter.fillRect(event->rect(), Color::Window);
     if (RowCount() == 0)
         return;
     if (mShowsHeadings)
@@ -63,7 +62,7 @@ void MNViewPane::paintEvent(QPaintEvent* event)
 void MNViewPane::PaintHeadings(QPainter& painter) const
 {
     const QRect band(0, 0, width(), HeadingHeight());
-    painter.fillRect(band, RVGdi::CreatePastelBrush(mHeadingColour));
+    painter.fillRect(band, RVGdi::CreatePastelBrush(mHeadingColor));
     painter.setFont(Style().heading);
     painter.setPen(Color::Black);
     for (const MNFieldLoc& field : mCell.entries.front().fields) {
@@ -94,10 +93,10 @@ void MNViewPane::PaintRowFrame(QPainter& painter, int row) const
     const QRect& rect = mCell.entries[row].rect;
     const bool isSelected = IsSelectedRow(row);
     for (int line = 0; line < (isSelected ? kSelectionFrame : 1); ++line)
-        RVGdi::FrameRect(painter, Inset(rect, line), isSelected ? Colour::Highlight : Color::LightGray);
+        RVGdi::FrameRect(painter, Inset(rect, line), isSelected ? Color::Highlight : Color::LightGray);
 
     if (IsFocusRow(row)) {
-        QPen dots(isSelected ? Colour::HighlightText : Colour::Text);
+        QPen dots(isSelected ? Color::HighlightText : Color::Text);
         dots.setDashPattern({1, 1});
         dots.setCapStyle(Qt::FlatCap);
         painter.setPen(dots);

@@ -1,6 +1,6 @@
 #include "views/rows/OutputEntryBase.h"
 
-#include "platform/Theme.h"
+#include "platform/Colors.h"
 #include "res/Strings.h"
 #include "res/ids/Common.h"
 #include "res/ids/Pictures.h"
@@ -326,5 +326,5 @@ int MNOutputEntryBase::paintBitmapFlags(RowCanvas& canvas, const QRect& line, in
 void MNOutputEntryBase::fillUsedBlock(RowCanvas& canvas)
 {
     if (canvas.Number(&MNOutputEntry::IsInUse))
-        canvas.Fill(canvas.Row().rect, QBrush(Colour::Face, Qt::VerPattern));
+        canvas.Fill(canvas.Row().rect, QBrush(Color::LightGray, Qt::VerPattern));
 }

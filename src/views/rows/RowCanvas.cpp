@@ -1,6 +1,6 @@
 #include "views/rows/RowCanvas.h"
 
-#include "platform/Theme.h"
+#include "platform/Colors.h"
 #include "ui/drawing/Bitmap.h"
 
 #include <QFontMetrics>
@@ -75,7 +75,7 @@ void RowCanvas::DrawText(const MNFieldLoc& field, int flags, const QString& text
     if (!mPainter || text.isEmpty())
         return;
     mPainter->setFont(font);
-    mPainter->setPen(field.textColor.isValid() ? field.textColor : Colour::Text);
+    mPainter->setPen(field.textColor.isValid() ? field.textColor : Color::Text);
     mPainter->drawText(field.rect.translated(0, -1), flags | Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop, text);
 }
 

@@ -1,9 +1,8 @@
 #include "views/window/BookPage.h"
 
-#include "platform/Theme.h"
+#include "platform/Colors.h"
 #include "res/ids/Pictures.h"
 #include "ui/drawing/Bitmap.h"
-#include "ui/drawing/Colors.h"
 
 #include <QPainter>
 
@@ -20,7 +19,7 @@ struct Stripe
 {
     int offset;
     int width;
-    QColor colour;
+    QColor color;
 };
 
 constexpr std::array<Stripe, 4> kSpine{{
@@ -32,7 +31,7 @@ constexpr std::array<Stripe, 4> kSpine{{
 
 void PaintPaper(QPainter& painter, const QRect& paper)
 {
-    painter.fillRect(paper, Colour::Window);
+    painter.fillRect(paper, Color::Window);
     painter.setPen(Color::Black);
     for (const QPoint corner : {paper.topLeft(), paper.topRight(), paper.bottomLeft(), paper.bottomRight()}) {
         const QPoint inwards(corner.x() == paper.left() ? 1 : -1, corner.y() == paper.top() ? 1 : -1);
@@ -47,9 +46,9 @@ void PaintBinding(QPainter& painter, const QRect& cover, Qt::Orientation orienta
     const int length = isVertical ? cover.height() : cover.width();
     const auto at = [isVertical](int along) { return isVertical ? QPoint(0, along) : QPoint(along, 0); };
 
-    for (const auto& [offset, width, colour] : kSpine) {
+    for (const auto& [offset, width, color] : kSpine) {
         const int span = length - 2 * kCover;
-        painter.fillRect(isVertical ? QRect(offset, kCover, width, span) : QRect(kCover, offset, span, width), colour);
+        painter.fillRect(isVertical ? QRect(offset, kCover, width, span) : QRect(kCover, offset, span, width), color);
     }
     MNBitmap(isVertical ? Bmp::BindingTop : Bmp::BindingLeft).DrawTransparentBitmap(painter, at(0));
     MNBitmap(isVertical ? Bmp::BindingBottom : Bmp::BindingRight)

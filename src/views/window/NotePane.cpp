@@ -1,12 +1,12 @@
 #include "views/window/NotePane.h"
 
 #include "editor/TextEditor.h"
+#include "platform/Colors.h"
 #include "res/Strings.h"
 #include "res/ids/Pictures.h"
 #include "res/ids/Views.h"
 #include "rvdb/Database.h"
 #include "ui/buttons/SmartButton.h"
-#include "ui/drawing/Colors.h"
 #include "ui/drawing/Gdi.h"
 #include "workspace/Workspace.h"
 
@@ -150,10 +150,10 @@ bool NotePane::eventFilter(QObject*, QEvent* event)
     return !mayGoOn;
 }
 
-void NotePane::SetCaptionStyle(const QFont& font, const QColor& colour)
+void NotePane::SetCaptionStyle(const QFont& font, const QColor& color)
 {
     mCaptionFont = font;
-    mCaptionColour = colour;
+    mCaptionColor = color;
     PlaceControls();
 }
 
@@ -179,7 +179,7 @@ void NotePane::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect caption(0, 0, width(), CaptionHeight());
-    painter.fillRect(caption, RVGdi::CreatePastelBrush(mCaptionColour));
+    painter.fillRect(caption, RVGdi::CreatePastelBrush(mCaptionColor));
     RVGdi::FrameRect(painter, caption, Color::Black);
     painter.setFont(mCaptionFont);
     painter.setPen(Color::Black);

@@ -27,7 +27,7 @@ public:
     EntryId ShownEntry() const { return mShown; }
     bool IsEditing() const { return mEntry && mEntry->IsLocked(); }
 
-    void SetCaptionStyle(const QFont& font, const QColor& colour);
+    void SetCaptionStyle(const QFont& font, const QColor& color);
     int CaptionHeight() const;
 
     /// Shows the entry's notes read-only, or an empty text for kNoEntry. Does nothing while editing.
@@ -69,7 +69,7 @@ private:
     MNSmartButton* mSaveButton;
     MNSmartButton* mDiscardButton;
     QFont mCaptionFont;
-    QColor mCaptionColour;
+    QColor mCaptionColor;
 
     EntryId mShown = kNoEntry;
     std::optional<MNEntry> mEntry; ///< of mShown, if that could be read; it holds the lock

@@ -1,6 +1,7 @@
 // The view's panes, their layout and refresh, and its life as a child window.
 #include "views/window/ViewWindow.h"
 
+#include "platform/Colors.h"
 #include "platform/CursorScope.h"
 #include "res/Strings.h"
 #include "res/ids/Commands.h"
@@ -10,7 +11,6 @@
 #include "rvos/Clock.h"
 #include "rvos/Errors.h"
 #include "search/AccessMgr.h"
-#include "ui/drawing/Colors.h"
 #include "ui/drawing/PaletteManager.h"
 #include "views/pane/PaneSelection.h"
 #include "views/pane/ViewPane.h"
@@ -127,7 +127,7 @@ HelpId MNViewWindow::GetHelpContext() const
     return Help::Contents;
 }
 
-QColor MNViewWindow::GetHeadingColour() const
+QColor MNViewWindow::GetHeadingColor() const
 {
     return Color::PastelGreen;
 }
@@ -189,7 +189,7 @@ void MNViewWindow::setPosition()
     mPage->SetOutside({0, 0, TabWidth(), RibbonHeight()});
     if (mRibbon)
         mRibbon->setGeometry(0, mPage->height() - RibbonHeight(), mPage->width(), RibbonHeight());
-    mNotePane->SetCaptionStyle(mStyle.heading, GetHeadingColour());
+    mNotePane->SetCaptionStyle(mStyle.heading, GetHeadingColor());
     mNotePane->setGeometry(getZoomRect());
 
     QRect area = ListArea();
@@ -198,7 +198,7 @@ void MNViewWindow::setPosition()
     for (MNPaneLoc& place : mPanes) {
         place.rect = area;
         place.pane->Columns().ClearColumns();
-        place.pane->SetHeadingColour(GetHeadingColour());
+        place.pane->SetHeadingColor(GetHeadingColor());
         buildPane(place);
         place.pane->setGeometry(place.rect);
         place.pane->LayoutPane();

@@ -91,7 +91,7 @@ protected:
     virtual PaneOrder AllocateEntryCollector(int paneIndex) = 0;
     /// Sets the pane's columns, in a table that has been cleared. The rectangle comes as the whole of the list area.
     virtual void buildPane(MNPaneLoc& place) = 0;
-    virtual QColor GetHeadingColour() const;
+    virtual QColor GetHeadingColor() const;
     /// The room to leave at the right edge.
     virtual int TabWidth() const { return 0; }
     virtual void UpdateViewSpecificMenus(bool active) = 0;

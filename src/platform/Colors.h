@@ -1,4 +1,4 @@
-// The fixed colours of own-drawn controls, and the pastel shades of the list panes.
+// The fixed colours of the theme and of own-drawn controls, and the pastel shades of the list panes.
 #pragma once
 
 #include <QColor>
@@ -12,6 +12,11 @@ inline constexpr QColor Black{0, 0, 0};
 inline constexpr QColor Yellow{255, 255, 0};
 inline constexpr QColor Green{0, 255, 0};
 inline constexpr QColor Blue{0, 0, 255};
+
+inline constexpr QColor Text = Black;
+inline constexpr QColor Window = White;
+inline constexpr QColor Highlight{0, 0, 128};
+inline constexpr QColor HighlightText = White;
 
 inline constexpr QColor PastelGreen{192, 223, 192};
 inline constexpr QColor PastelBlue{164, 200, 240};
