@@ -66,6 +66,7 @@ void RVFrame::SetupWindow()
     layout->addWidget(mStatusBar);
 
     BindFileCommands();
+    BindPrintCommands();
     BindEntryCommands();
     BindSearchCommands();
     BindToolsCommands();

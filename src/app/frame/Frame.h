@@ -14,6 +14,7 @@ class MNApp;
 class MNClient;
 class MNMainRibbon;
 class MNStatusBar;
+enum class ReportType;
 
 class RVFrame : public QMainWindow, public WorkspaceFrame
 {
@@ -81,6 +82,15 @@ private:
     void CmExport();
     void CmImport();
     static bool MayImport();
+
+    void BindPrintCommands();
+    void CmPaperHandling();
+    void CmFormatReport();
+    void CmPrintLabels();
+    void CmPrintEnvelopes();
+    void CmMailMerge();
+    void FormatReport(ReportType type);
+    void QuickPrintReport(ReportType type);
 
     void BindEntryCommands();
     void CmModifyEntries();

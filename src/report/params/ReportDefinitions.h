@@ -44,3 +44,9 @@ constexpr bool UsesForm(ReportType type)
 {
     return type == ReportType::Labels || type == ReportType::RotaryCards;
 }
+
+/// The reports whose size is a PageFormat, and which can be printed on both sides.
+constexpr bool HasPages(ReportType type)
+{
+    return !UsesForm(type) && type != ReportType::Envelopes && type != ReportType::WordProcessor;
+}
