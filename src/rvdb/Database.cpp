@@ -15,13 +15,20 @@
 
 #include <utility>
 
+namespace {
+
+// Differs from every version of SQLite's, so the header is read anew and no commit of another user goes unannounced.
+constexpr std::int64_t kUnknownDataVersion = -1;
+
+} // namespace
+
 MNDatabase::MNDatabase(RVDBListener& listener, const MNSystem& system, const QString& userName, int userIndex)
     : mListener(listener), mSystem(system), mUser(system, userName, userIndex)
 {
     const auto failed = [this](Status status) { return OnStoreFailure(status); };
     const auto rolledBack = [this] {
         mCatalog->Log().Forget();
-        mDataVersion.reset();
+        mDataVersion = kUnknownDataVersion;
     };
     mStore = std::make_unique<Store>(Store::Hooks{failed, rolledBack});
     mCatalog = std::make_unique<EntryCatalog>(*mStore);
@@ -86,8 +93,8 @@ void MNDatabase::CatchUp()
     const std::int64_t dataVersion = mStore->Scalar("PRAGMA data_version");
     if (mDataVersion != dataVersion) {
         mOthersCommitted = mOthersCommitted || mDataVersion.has_value();
-        mDataVersion = dataVersion;
         LoadHeader();
+        mDataVersion = dataVersion;
     }
     mCatalog->Log().CatchUp();
 }

@@ -5,6 +5,8 @@
 #include "support/Printers.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
+
 namespace {
 
 constexpr int kNine = 9 * kMinutesPerHour;
@@ -75,6 +77,7 @@ TEST_F(Alarms, FollowTheirEntry)
 
     mBook.Modify(id, [](EntryRecord& record) { record.date = kTuesday.WithoutTime(); });
     EXPECT_EQ(mNext, kTuesday);
+    EXPECT_FALSE(mBook->IsAlarmStillDue(alarm));
     EXPECT_OK(mFile.Advance(alarm, false, {})); // as read before the change
     EXPECT_EQ(mFile.GetNextDueTime(), kTuesday);
 
@@ -151,6 +154,11 @@ TEST_F(Alarms, AreRestoredOnOpeningAndGoWithTheirDatabase)
     const QString path = mBook->AlarmFilePath();
     mFile.Close();
     ASSERT_OK(RVFile::Remove(path));
+    ASSERT_OK(mBook->Open());
+    EXPECT_EQ(mNext, kMonday);
+
+    QFile cutShort(path);
+    ASSERT_TRUE(cutShort.resize(cutShort.size() / 2));
     ASSERT_OK(mBook->Open());
     EXPECT_EQ(mNext, kMonday);
 

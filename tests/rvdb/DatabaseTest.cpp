@@ -98,13 +98,16 @@ TEST_F(Databases, APasswordGuardsOpeningAndIsNotStored)
 TEST_F(Databases, OptionsAreLockedAndANewQuarterStartMovesQuarterlyEntries)
 {
     const ManualClock clock({2024, 3, 6, 0});
-    const EntryId id = book.AddAddress("Tax office", "", [](EntryRecord& record) {
+    const auto quarterly = [](EntryRecord& record) {
         record.recurrence.pattern = RecurrencePattern::QuarterlyDate;
         record.recurrence.start = RvosGetNow();
-    });
+    };
+    const EntryId id = book.AddAddress("Tax office", "", quarterly);
     EXPECT_EQ(book.Read(id).date, un_date_time(2024, 4, 1));
 
     const auto other = book.Login("Public");
+    MNEntry edited(*other);
+    ASSERT_OK(edited.Read(book.AddAddress("Bank", "", quarterly), ReadParts::All, LockMode::Exclusive));
     ASSERT_OK(book->LockOptions());
     EXPECT_EQ(other->LockOptions(), Status::Locked);
     DatabaseOptions options = book->Options();
@@ -112,6 +115,8 @@ TEST_F(Databases, OptionsAreLockedAndANewQuarterStartMovesQuarterlyEntries)
     ASSERT_OK(book->SaveOptions(options));
 
     EXPECT_EQ(book.Read(id).date, un_date_time(2024, 5, 15));
+    ASSERT_OK(edited.Write()) << "an editor that was open meanwhile can still save";
+    EXPECT_EQ(book.Read(edited.Id()).date, un_date_time(2024, 5, 15));
     ASSERT_OK(other->LockOptions());
     EXPECT_EQ(other->Options().quarterStart, 215);
 }
@@ -128,6 +133,11 @@ TEST_F(Databases, OthersCommitsAreAnnouncedOnce)
     EXPECT_TRUE(other->PollChanges());
     EXPECT_FALSE(other->PollChanges());
     EXPECT_EQ(watching.refreshes, 1);
+
+    const auto undone = [&] { return Failed(other->SaveOptions(other->Options())) ? Status::Ok : Status::Cancelled; };
+    EXPECT_EQ(other->Transact(undone), Status::Cancelled);
+    book.AddAddress("Reed");
+    EXPECT_TRUE(other->PollChanges()) << "also straight after a write that was undone";
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST_F(Installation, PreferencesAreKeptForEachUser)
     ASSERT_OK(again.Transfer(TransferMode::Read));
     EXPECT_EQ(again.preferences, mUser.preferences);
     EXPECT_EQ(again.textFont, mUser.textFont);
-    EXPECT_EQ(again.viewsFont, ScreenFont{});
+    EXPECT_EQ(again.viewsFont, kFactoryViewsFont);
     EXPECT_EQ(again.startupMode, StartupMode::ViewsAtExit);
 
     again.SetUser("Supervis", kSupervisorIndex);

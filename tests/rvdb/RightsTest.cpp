@@ -99,6 +99,24 @@ TEST_F(Rights, OnlyTheOwnerChangesThem)
     EXPECT_EQ(bob->SaveOptions(bob->Options()), Status::NoRights);
 }
 
+TEST_F(Rights, AModifierSeesNoHiddenLinkAndLeavesTheOwnersPersonalItems)
+{
+    const WhoCatId personal = book.AddItem(WhoCatKind::PersonalCatName, "Family");
+    const WhoCatId shared = book.AddItem(WhoCatKind::SharedCatName, "Clients");
+    const EntryId id = AddAnns({everyone, everyone});
+    const EntryId open = AddAnns({everyone, nobody});
+    book.Modify(id, [&](EntryRecord& record) { record.categories = {personal}; });
+    ASSERT_OK(book->LinkEntries(id, open));
+    ASSERT_OK(book->LinkEntries(id, AddAnns({nobody, nobody})));
+
+    MNEntry entry(*bob);
+    ASSERT_OK(entry.Read(id));
+    EXPECT_TRUE(entry.Links() == MNEntrySet{open});
+    entry.Record().categories = {shared, {WhoCatKind::PersonalCatName, 7}};
+    ASSERT_OK(entry.Write());
+    EXPECT_TRUE(book.Read(id).categories == WhoCatSet({personal, shared}));
+}
+
 TEST_F(Rights, NonMembersGetWhatTheOptionsAllow)
 {
     const EntryId id = AddAnns({everyone, everyone});

@@ -6,6 +6,7 @@
 #include "support/Printers.h"
 #include "support/TestDatabase.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QScopeGuard>
 
@@ -17,6 +18,7 @@
 
 #include <csignal>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace {
@@ -149,6 +151,29 @@ TEST_F(Survival, FourProcessesWritingAtOnce)
 
     ASSERT_OK(book->Open());
     EXPECT_EQ(book.Read(counterId).call.minutes, kWriters * kRounds);
+}
+
+TEST_F(Survival, ALongJobLetsOthersInBetweenItsBatches)
+{
+    constexpr int kBatches = 40;
+    const EntryId counterId = book.AddCall("Counter");
+    const pid_t job = Spawn([&] {
+        ASSERT_OK(book->Open());
+        MNEntry counter(book.Database());
+        const auto batch = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return Increment(counter, counterId);
+        };
+        for (int done = 0; done < kBatches; ++done)
+            ASSERT_OK(book->Transact(batch));
+    });
+
+    ASSERT_OK(book->Open());
+    std::set<int> seen;
+    for (const QDeadlineTimer deadline(std::chrono::minutes(1)); !seen.contains(kBatches) && !deadline.hasExpired();)
+        seen.insert(book.Read(counterId).call.minutes);
+    EXPECT_TRUE(Succeeded(job));
+    EXPECT_GT(std::ssize(seen), kBatches / 3);
 }
 
 TEST_F(Survival, AFullDisk)

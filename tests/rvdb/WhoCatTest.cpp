@@ -182,6 +182,29 @@ TEST(WhoCat, SearchesTakeAGroupForItsMembersAndHeedTheDefaultSearch)
     EXPECT_EQ(found({}), 2);
 }
 
+TEST(WhoCat, AnOpenSearchFollowsChangesOfTheLists)
+{
+    TestDatabase book(TestDatabase::Networked);
+    const WhoCatId work = book.AddItem(SharedCatGroup, "Work");
+    const WhoCatId old = book.AddItem(SharedCatName, "Old");
+    const auto bob = book.Login("Bob");
+    ASSERT_OK(bob->WhoCat().SetDefaultSearch(Category, {work}));
+    MNAccessMgr all(*bob);
+    MNAccessMgr atWork(*bob);
+    atWork.Criteria().categories = {.restricted = true, .selection = {work}};
+    ASSERT_OK(all.Collect());
+    ASSERT_OK(atWork.Collect());
+
+    ASSERT_OK(book->WhoCat().DeleteItem(old));
+    const WhoCatId clients = book.AddItem(SharedCatName, "Clients");
+    ASSERT_EQ(clients, old);
+    book.AddAddress("Client", {}, [&](EntryRecord& record) { record.categories = {clients}; });
+    EXPECT_EQ(all.GetCount(), 1) << "Bob left out Old, not the next category of its number";
+    EXPECT_EQ(atWork.GetCount(), 0);
+    ASSERT_OK(book->WhoCat().AddMember(work, clients));
+    EXPECT_EQ(atWork.GetCount(), 1);
+}
+
 TEST(WhoCat, ANewMemberTakesOverTheAssigneeOfItsName)
 {
     TestDatabase book(TestDatabase::Networked);

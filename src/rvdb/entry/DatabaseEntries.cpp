@@ -108,6 +108,10 @@ void MNDatabase::MoveQuarterlyEntries()
         const std::optional<StoredEntry> stored = table.Find(id, ReadParts::All);
         if (!stored || stored->record.recurrence.OccursOn(stored->record.date, Calendar()))
             continue;
+        // A held entry is moved by its holder's write, which a change behind its back would refuse.
+        const RecordLock lock = Lock(LockOf(id), LockMode::Exclusive);
+        if (!lock)
+            continue;
         EntryRecord record = stored->record;
         SettleRecord(record, RvosGetNow(), Calendar());
         table.Update(stored->record, record);

@@ -160,10 +160,11 @@ MNEntrySet MNEntry::Links() const
     MNEntrySet links;
     if (!mRecord.IsStored() || !CanView())
         return links;
-    Store& store = mDatabase->GetStore();
-    const Status status = store.Read([&] {
-        for (SqlQuery row = store.Query("SELECT other FROM links WHERE entry = ?", Id()); row.Step();)
+    const Status status = mDatabase->Look([&] {
+        for (SqlQuery row = mDatabase->GetStore().Query("SELECT other FROM links WHERE entry = ?", Id()); row.Step();)
             links.Add(row.Int(0));
+        links.Subtract(mDatabase->Catalog().Hidden());
+        return Status::Ok;
     });
     return Failed(status) ? MNEntrySet() : links;
 }

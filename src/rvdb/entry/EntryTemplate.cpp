@@ -42,12 +42,10 @@ void ApplyDates(const EntryTemplate& changes, EntryRecord& record)
     Take(record.timing.stopped, changes.timerStopped);
 }
 
-void ApplyItems(const std::optional<SetChange>& change, WhoCatSet& items, bool isOwn)
+void ApplyItems(const std::optional<SetChange>& change, WhoCatSet& items)
 {
-    if (!change)
-        return;
-    const WhoCatSet changed = change->AppliedTo(items);
-    items = isOwn ? changed : changed.Only(WhoCatKinds::Shared) | items.Only(WhoCatKinds::Personal);
+    if (change)
+        items = change->AppliedTo(items);
 }
 
 void ApplyPermission(const std::optional<PermissionChange>& change, Permission& permission)
@@ -97,9 +95,9 @@ Status MNEntry::ApplyTemplate(const EntryTemplate& changes)
         return Status::NoRights;
 
     ApplyDates(changes, mRecord);
-    ApplyItems(changes.assignees, mRecord.assignees, IsOwnedByUser());
-    ApplyItems(changes.categories, mRecord.categories, IsOwnedByUser());
-    ApplyItems(changes.mailTo, mRecord.mailTo, IsOwnedByUser());
+    ApplyItems(changes.assignees, mRecord.assignees);
+    ApplyItems(changes.categories, mRecord.categories);
+    ApplyItems(changes.mailTo, mRecord.mailTo);
     ApplyRights(changes, mRecord.rights);
     if (mRecord.IsPhoneCall())
         ApplyCall(changes, mRecord);

@@ -10,6 +10,17 @@
 
 #include <QScopeGuard>
 
+namespace {
+
+// They are the owner's, and the same numbers mean other items to anyone else.
+void KeepPersonalItems(const EntryRecord& stored, EntryRecord& record)
+{
+    for (const auto items : {&EntryRecord::assignees, &EntryRecord::categories, &EntryRecord::mailTo})
+        record.*items = (record.*items).Only(WhoCatKinds::Shared) | (stored.*items).Only(WhoCatKinds::Personal);
+}
+
+} // namespace
+
 void MNEntry::PrepareWrite()
 {
     SettleRecord(mRecord, RvosGetNow(), mDatabase->Calendar());
@@ -86,8 +97,12 @@ Status MNEntry::Update(StoredEntry& entry)
         record.owner = before->record.owner;
     if (!viewer.Owns(before->record))
         record.rights = before->record.rights;
+    if (mDatabase->IsNetworked() && before->record.owner != viewer.number)
+        KeepPersonalItems(before->record, record);
     if (std::exchange(entry.notesCut, false))
         record.notes.text = before->record.notes.text;
+    if (record.IsRecurring()) // the quarters may have been moved while the entry was held
+        SettleRecord(record, RvosGetNow(), mDatabase->Calendar());
 
     table.Update(before->record, record);
     entry.revision = before->revision + 1;

@@ -206,8 +206,11 @@ Status RVAlarmFile::ReadStamps(const QString& database, Stamps& stamps)
 {
     stamps.clear();
     return mStore->Read([&] {
+        if (SqlQuery check = mStore->Query("PRAGMA quick_check(1)"); !check.Step() || check.Text(0) != "ok")
+            return Status::Damaged;
         for (SqlQuery row = mStore->Query("SELECT entry, stamp FROM seen WHERE book = ?", database); row.Step();)
             stamps.emplace_hint(stamps.end(), row.Int(0), row.Int64(1));
+        return Status::Ok;
     });
 }
 

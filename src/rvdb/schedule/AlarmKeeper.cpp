@@ -10,8 +10,9 @@
 #include "rvos/Errors.h"
 #include "rvos/Text.h"
 
+#include <QFile>
+
 #include <limits>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -30,15 +31,31 @@ QString AlarmText(const EntryRecord& record)
     return RvosCopyField(text, AlarmRecord::kMaxText);
 }
 
+// Another program's file may have the name of an alarm file.
+bool IsSqliteFile(const QString& path)
+{
+    constexpr QByteArrayView kSignature = "SQLite format 3";
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(kSignature.size()) == kSignature;
+}
+
 } // namespace
 
 void AlarmKeeper::Start()
 {
     mSeen.clear();
     mHasComplained = false;
+    const QString path = mDatabase.AlarmFilePath();
     RVAlarmFile file;
-    if (!Failed(file.Open(mDatabase.AlarmFilePath())))
-        std::ignore = file.ReadStamps(mDatabase.OpenName(), mSeen); // what cannot be read is written again
+    Status status = file.Open(path);
+    if (!Failed(status))
+        status = file.ReadStamps(mDatabase.OpenName(), mSeen); // what cannot be read is written again
+    if (status == Status::Damaged && IsSqliteFile(path)) {
+        // It would keep every alarm from ringing, and the entries can make it anew.
+        file.Close();
+        QFile::remove(path);
+        mSeen.clear();
+    }
     mDatabase.Listener().Broadcast_UpdateNextAlarm(file.GetNextDueTime());
     Update();
 }

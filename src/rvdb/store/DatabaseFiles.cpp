@@ -63,8 +63,6 @@ Status MakeDatabase(const QString& folder, const QString& name, Store& store, co
     removeDraft();
     const auto tidy = qScopeGuard(removeDraft);
 
-    // SQLite would not let the group write to a file of its own making, whatever the umask says.
-    QFile(draft).open(QIODevice::WriteOnly);
     Status status = store.Open(draft, Store::Mode::Create);
     if (!Failed(status))
         status = fill();

@@ -2,6 +2,7 @@
 #include "rvdb/Database.h"
 #include "rvdb/Entry.h"
 #include "rvdb/Listener.h"
+#include "rvdb/index/Catalog.h"
 #include "rvdb/schedule/AlarmFile.h"
 #include "rvdb/store/Store.h"
 
@@ -28,14 +29,19 @@ void MNDatabase::ForgetRecords()
 
 Status MNDatabase::ChangeHeader(const std::function<Status()>& work)
 {
+    bool reachesEntries = false; // as when groups, and with them searches, rights and alarms, have changed
     const Status status = Change([&] {
+        const ChangeLog::Version before = mCatalog->Log().Current();
         const Status done = work();
         if (!Failed(done))
             LoadHeader();
+        reachesEntries = mCatalog->Log().Current() != before;
         return done;
     });
     if (Failed(status))
         GetVersion(); // brings back what is stored
+    else if (reachesEntries)
+        Announce(nullptr);
     return status;
 }
 
@@ -65,5 +71,6 @@ bool MNDatabase::IsAlarmStillDue(const AlarmRecord& alarm)
 
     const EntryRecord& record = entry.Record();
     return entry.CanView() && record.HasAlarm() &&
-           (!record.IsRecurring() || record.recurrence.OccursOn(alarm.scheduled, Calendar()));
+           (record.IsRecurring() ? record.recurrence.OccursOn(alarm.scheduled, Calendar())
+                                 : record.alarm == alarm.scheduled);
 }

@@ -16,6 +16,9 @@ namespace {
 constexpr std::chrono::milliseconds kBusyPause{1};
 constexpr std::chrono::seconds kBusyTimeout{10};
 
+constexpr std::chrono::milliseconds kLongWrite{20};
+constexpr auto kOthersTurn = 4 * kBusyPause;
+
 constexpr const char* kEverydayCache = "PRAGMA cache_size = -16384"; // in KiB
 constexpr const char* kLargeCache = "PRAGMA cache_size = -262144";
 
@@ -134,6 +137,10 @@ Status Store::Open(const QString& file, Mode mode)
     Close();
     std::signal(SIGXFSZ, SIG_IGN); // a limit on file sizes is a full disk, and no reason to die
 
+    // SQLite would not let the group write to a file of its own making, whatever the umask says.
+    if (mode == Mode::Create)
+        QFile(file).open(QIODevice::NewOnly);
+
     const Status status = Attempt([&] {
         const int create = mode == Mode::Create ? SQLite::OPEN_CREATE : 0;
         mSql = std::make_unique<SQLite::Database>(QFile::encodeName(file).constData(),
@@ -215,7 +222,21 @@ Status Store::Run(Access access, const std::function<Status()>& work)
 {
     if (!IsOpen())
         return Status::NoDatabase;
-    return mDepth == 0 ? Conclude(RunOutermost(access, work)) : RunNested(access, work);
+    if (mDepth > 0)
+        return RunNested(access, work);
+    return Conclude(access == Access::Write ? WriteInTurn(work) : RunOutermost(access, work));
+}
+
+// Nobody queues for the file, so a job that wrote batch after batch without a gap would keep all others out.
+Status Store::WriteInTurn(const std::function<Status()>& work)
+{
+    using Clock = std::chrono::steady_clock;
+    std::this_thread::sleep_until(mEndOfOthersTurn);
+    const Clock::time_point start = Clock::now();
+    const Status status = RunOutermost(Access::Write, work);
+    if (const Clock::time_point end = Clock::now(); end - start >= kLongWrite)
+        mEndOfOthersTurn = end + kOthersTurn;
+    return status;
 }
 
 Status Store::RunOutermost(Access access, const std::function<Status()>& work)

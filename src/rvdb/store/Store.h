@@ -10,6 +10,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -156,6 +157,7 @@ private:
     SqlQuery Borrow(std::string_view sql);
     Status Run(Access access, const std::function<Status()>& work);
     Status RunNested(Access access, const std::function<Status()>& work);
+    Status WriteInTurn(const std::function<Status()>& work);
     Status RunOutermost(Access access, const std::function<Status()>& work);
     Status Attempt(const std::function<Status()>& work);
     void Abandon(int changesBefore);
@@ -165,6 +167,7 @@ private:
     std::unique_ptr<SQLite::Database> mSql;
     std::unordered_map<std::string, Cached, TextHash, std::equal_to<>> mStatements;
     bool mIsPatient = true;
+    std::chrono::steady_clock::time_point mEndOfOthersTurn;
     int mDepth = 0;
     int mWriteDepth = 0;
     Status mFailure = Status::Ok; ///< met in a nested call, and waiting for the outermost one to report it

@@ -4,6 +4,7 @@
 #include "res/Strings.h"
 #include "res/ids/Records.h"
 #include "rvdb/Database.h"
+#include "rvdb/index/Catalog.h"
 #include "rvdb/store/EntryTable.h"
 #include "rvdb/store/Store.h"
 #include "rvos/Text.h"
@@ -58,6 +59,19 @@ void ReadMemberships(Store& store, UserNumber user, std::map<WhoCatId, WhoCatIte
     }
 }
 
+// All of the lists that decides what a search finds.
+auto SearchBasis(const RVWhoCatMgr& lists)
+{
+    std::map<WhoCatId, WhoCatSet> groups;
+    for (const WhoCatKind kind : kWhoCatKinds) {
+        for (const WhoCatItem& item : lists.Items(kind)) {
+            if (IsGroup(kind) && !item.membership.IsEmpty())
+                groups[item.id] = item.membership;
+        }
+    }
+    return std::pair(groups, lists.LeftOutOfDefaultSearch());
+}
+
 } // namespace
 
 Status RVWhoCatMgr::LoadLists()
@@ -76,6 +90,7 @@ void RVWhoCatMgr::ReadLists()
 {
     Store& store = mDatabase.GetStore();
     const UserNumber user = mDatabase.User().Number();
+    const auto basis = SearchBasis(*this);
     std::map<WhoCatId, WhoCatItem> items = ReadItems(store, user);
     ReadMemberships(store, user, items);
 
@@ -99,6 +114,8 @@ void RVWhoCatMgr::ReadLists()
         if (const auto id = ItemAt(row, 0))
             (static_cast<Role>(row.Int(2)) == Role::Assigned ? mAssigned : mHidden).Set(*id);
     }
+    if (SearchBasis(*this) != basis)
+        mDatabase.Catalog().Log().Forget(); // so every open search is run again
 }
 
 const std::vector<WhoCatItem>& RVWhoCatMgr::Items(WhoCatKind kind) const
