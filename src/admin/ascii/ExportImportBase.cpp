@@ -1,5 +1,6 @@
 #include "admin/ascii/ExportImportBase.h"
 
+#include "admin/NameFilters.h"
 #include "admin/ascii/AsciiFiles.h"
 #include "res/Strings.h"
 #include "res/ids/Ascii.h"
@@ -41,18 +42,6 @@ private:
 
     std::function<void(RVTaskFeedbackProtocol&)> mTask;
 };
-
-/// From "Text Files (*.txt, *.doc)|*.txt;*.doc|..." to "Text Files (*.txt *.doc)", which Qt takes the patterns from.
-QStringList NameFilters()
-{
-    const QStringList parts = LoadString(Str::AsciiFileFilters).split(u'|', Qt::SkipEmptyParts);
-    QStringList filters;
-    for (qsizetype at = 0; at + 1 < parts.size(); at += 2) {
-        const QString patterns = QString(parts[at + 1]).replace(u';', u' ').replace("*.*", "*");
-        filters += parts[at].section(u'(', 0, 0) + u'(' + patterns + u')';
-    }
-    return filters;
-}
 
 } // namespace
 
@@ -142,7 +131,7 @@ QString MNExportImportBase::StoreFileName()
 void MNExportImportBase::CmBrowse()
 {
     QFileDialog dialog(this, LoadString(Str::BrowseForAsciiFile), CurrentDatabase().Path());
-    dialog.setNameFilters(NameFilters());
+    dialog.setNameFilters(NameFilters(Str::AsciiFileFilters));
     dialog.setDefaultSuffix(kAsciiExtension.toString());
     PrepareFileDialog(dialog);
     dialog.selectFile(ControlText(FileName));

@@ -3,6 +3,7 @@
 #include "admin/database/DatabaseDialog.h"
 #include "admin/database/NoDatabaseDialog.h"
 #include "admin/database/RebuildDialog.h"
+#include "admin/translate/TranslateDialog.h"
 #include "app/frame/Frame.h"
 #include "res/ids/Commands.h"
 #include "res/ids/Shell.h"
@@ -20,6 +21,7 @@ void RVFrame::BindFileCommands()
     Bind(Cmd::RestoreDatabase, &RVFrame::CmRestoreDb);
     Bind(Cmd::Import, &RVFrame::CmImport);
     Bind(Cmd::Export, &RVFrame::CmExport);
+    Bind(Cmd::Translate, &RVFrame::CmTranslate);
     Bind(Cmd::RebuildDatabase, &RVFrame::CmRebuildDb);
     Bind(Cmd::Exit, &RVFrame::CloseMainWindow);
 }
@@ -83,6 +85,15 @@ void RVFrame::CmImport()
     if (!MayImport())
         return;
     MNImportDialog(this).Execute();
+    Refresh(true);
+}
+
+void RVFrame::CmTranslate()
+{
+    if (!MayImport() || !canModifyingCurrentDatabase(Str::TranslatingDatabase))
+        return;
+    if (MNTranslateRavwDlg dialog(this); dialog.Run() == Status::Ok)
+        dialog.Execute();
     Refresh(true);
 }
 

@@ -81,6 +81,7 @@ private:
     void CmRebuildDb();
     void CmExport();
     void CmImport();
+    void CmTranslate();
     static bool MayImport();
 
     void BindPrintCommands();
