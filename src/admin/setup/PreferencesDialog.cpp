@@ -54,7 +54,7 @@ std::optional<ScreenFont> AskForFont(QWidget* parent, const ScreenFont& start)
                        parent);
     // The box of effects, strikeout and underline, which a screen font does not have.
     if (const auto* effect = dialog.findChild<QCheckBox*>())
-        effect->parentWidget()->hide();
+        effect->parentWidget()->setEnabled(false);
 
     const ScreenFont offered = ScreenFontOf(dialog.currentFont());
     if (dialog.exec() != QDialog::Accepted)

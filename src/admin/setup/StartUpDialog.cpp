@@ -11,6 +11,17 @@
 
 using namespace startup_screen;
 
+namespace {
+
+int ButtonOf(StartupMode mode)
+{
+    if (mode == StartupMode::SavedViews)
+        return SaveCurrentViews;
+    return mode == StartupMode::ViewsAtExit ? SaveViewsAtExit : UseStartupScreen;
+}
+
+} // namespace
+
 MNStartUpDlg::MNStartUpDlg(QWidget* parent) : MNDialog(Help::StartupScreen, parent, Dlg::StartupScreen)
 {
     for (const int id : {SaveCurrentViews, SaveViewsAtExit, UseStartupScreen})
@@ -20,10 +31,8 @@ MNStartUpDlg::MNStartUpDlg(QWidget* parent) : MNDialog(Help::StartupScreen, pare
 void MNStartUpDlg::SetupWindow()
 {
     const MNUserRecord& user = CurrentDatabase().User();
-    if (user.startupMode == StartupMode::SavedViews)
-        SetChecked(SaveCurrentViews);
-    else
-        SetChecked(user.startupMode == StartupMode::ViewsAtExit ? SaveViewsAtExit : UseStartupScreen);
+    SetChecked(ButtonOf(user.startupMode));
+    FocusControl(ButtonOf(user.startupMode));
     SetChecked(IncludeSearch, user.includeSearch);
     CmStartupChoice();
 }

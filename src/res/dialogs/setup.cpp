@@ -16,12 +16,13 @@ constexpr int kPasswordChars = 8;
 constexpr int kMonths = 12;
 constexpr int kDaysOfEveryMonth = 28;
 constexpr int kBarButtonsInRow = 9;
+constexpr int kRoomForCapitals = 4;
 
 /// The options list, and beside it the page of the chosen option.
-Node OptionsAndPage(std::vector<DlgId> pages, int listLines, std::initializer_list<Node> moreButtons = {})
+Node OptionsAndPage(std::vector<DlgId> pages, std::initializer_list<Node> moreButtons = {})
 {
     using namespace options_dialog;
-    return Row{Column{Text{"&Options"}, PictureList{List, Width::Chars(16), Height::Lines(listLines), GrowsDown}},
+    return Row{Column{Text{"&Options"}, PictureList{List, Width::Chars(16), Height::Lines(19)}},
                Frame{PageArea, std::move(pages)}, OkCancelHelp{moreButtons}};
 }
 
@@ -39,14 +40,14 @@ Node NumberedEdits(const QString& label, int first, int last, int chars)
     Form right;
     for (int i = 0; i < count; ++i)
         (i < count / 2 ? left : right)
-            .Add({Text{label.arg(i + 1)}, TextEdit{first + i, Limit{chars}, Width::Chars(chars)}});
+            .Add({Text{label.arg(i + 1)}, TextEdit{first + i, Limit{chars}, Width::Chars(chars + kRoomForCapitals)}});
     return Row{left, Gap{}, right};
 }
 
 DialogTemplate DatabaseOptionsFrame()
 {
     return {Dlg::DatabaseOptions, "Database Options",
-            OptionsAndPage({Dlg::PasswordSetup, Dlg::QuarterStart, Dlg::DatabaseMembership, Dlg::DatabaseRights}, 15)};
+            OptionsAndPage({Dlg::PasswordSetup, Dlg::QuarterStart, Dlg::DatabaseMembership, Dlg::DatabaseRights})};
 }
 
 DialogTemplate PasswordPage()
@@ -107,7 +108,7 @@ DialogTemplate DialerSetupFrame()
     return {Dlg::DialerSetup, "Setup Dialer",
             OptionsAndPage(
                 {Dlg::AreaCodeSetup, Dlg::ModemSetup, Dlg::DialCodesSetup, Dlg::DdeDialingSetup, Dlg::CallStatusSetup},
-                19, {Button{dialer_setup::FactorySettings, "&Factory Settings", Disabled}})};
+                {Button{dialer_setup::FactorySettings, "&Factory Settings", Disabled}})};
 }
 
 DialogTemplate AreaCodePage()
@@ -181,8 +182,7 @@ DialogTemplate PreferencesFrame()
 {
     return {Dlg::Preferences, "Preferences",
             OptionsAndPage({Dlg::DateTimeOptions, Dlg::AlarmOptions, Dlg::MiscellaneousOptions, Dlg::ScreenFonts,
-                            Dlg::ButtonBarSetup},
-                           19)};
+                            Dlg::ButtonBarSetup})};
 }
 
 DialogTemplate DateTimePage()
