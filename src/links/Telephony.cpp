@@ -4,6 +4,7 @@
 #include "links/dialer/DialString.h"
 #include "links/dialer/DialerDialog.h"
 #include "links/dialer/OutgoingCall.h"
+#include "rvdb/Database.h"
 #include "rvdb/Entry.h"
 #include "workspace/Workspace.h"
 
@@ -23,8 +24,9 @@ void DialerTelephony::DialPhoneRow(const PhoneRowCall& call, QWidget* parent)
         MNAddPhoneLog::Open(*log);
 }
 
-int DialerTelephony::ChooseDialCode(const QString& description, int dialCode, int /*row*/, QWidget* parent)
+int DialerTelephony::ChooseDialCode(const QString& description, int dialCode, int row, QWidget* parent)
 {
-    MNDialCodeDlg(description, dialCode, parent).Execute();
+    const PhoneLabels& labels = CurrentDatabase().System().DefaultPhoneLabels();
+    MNDialCodeDlg(RvdbFormatPhoneDescription({.description = description}, row, labels), dialCode, parent).Execute();
     return dialCode;
 }

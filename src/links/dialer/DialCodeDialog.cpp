@@ -14,7 +14,7 @@ MNDialCodeDlg::MNDialCodeDlg(const QString& description, int& dialCode, QWidget*
       mCodes(Control<QComboBox>(DialCodeList)),
       mDialCode(dialCode)
 {
-    SetControlText(Description, QString(description).replace(u'&', "&&"));
+    SetControlText(Description, description);
     OnCommand(Setup, CmHandleSetupBtn);
 }
 

@@ -99,7 +99,7 @@ DialogTemplate CallRinging()
     return {
         Dlg::CallRinging, ": Inter-Tel Axxessory Connect CALL RINGING",
         Row{Column{Form{{"Number:", Label{Number, Bold}}, {"Name:", Label{Name, Bold}}}, Gap{},
-                   Text{"&Possible Callers (From Database):"}, ListBox{Callers, Width::Chars(56), Height::Lines(8)}},
+                   Text{"&Possible Callers (From Database):"}, ListBox{Callers, Width::Chars(66), Height::Lines(8)}},
             Column{Button{AnswerCall, "&Answer", Default}, Button{AnswerAndLog, "Answer, &Log"},
                    Button{VoiceMail, "To &Voice Mail"}, CancelButton(), HelpButton(), Stretch{}}}};
 }
