@@ -51,7 +51,7 @@ private:
     void BindEntryControls();
     void BindDateField(int editId, int buttonId, un_date_time& date);
     void bringUpCalendar(un_date_time& date, int editId);
-    void CheckDatedFromWhileDated();
+    void DateWasTyped(int editId);
     void ChangeSearch(AccessType type);
     void CmHandleSearchType();
     void CmHandleSearchClear();

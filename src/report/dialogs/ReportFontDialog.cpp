@@ -6,8 +6,26 @@
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QGroupBox>
 
 #include <algorithm>
+
+namespace {
+
+constexpr int kSampleHeight = 80;
+
+// Reports are neither underlined nor struck out. The sample took its height from the group of those two.
+void HideEffects(const QFontDialog& dialog)
+{
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+        if (group->findChild<QCheckBox*>())
+            group->hide();
+        else
+            group->setMinimumHeight(kSampleHeight);
+    }
+}
+
+} // namespace
 
 std::optional<ReportFont> ChooseReportFont(QWidget* parent, const ReportFont& current)
 {
@@ -17,8 +35,7 @@ std::optional<ReportFont> ChooseReportFont(QWidget* parent, const ReportFont& cu
     dialog.setWindowTitle(LoadString(Str::ReportFontCaption));
     dialog.setOptions(QFontDialog::DontUseNativeDialog);
     dialog.setCurrentFont(QFont(shownFace, current.points, current.weight > 0 ? current.weight : -1, current.italic));
-    for (QCheckBox* effect : dialog.findChildren<QCheckBox*>())
-        effect->parentWidget()->hide(); // reports are neither underlined nor struck out
+    HideEffects(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
 

@@ -96,7 +96,7 @@ DialogTemplate PrintingOptions()
                          setup,
                          paperHelp};
     return {Dlg::PrintingOptions, "Printing Options",
-            Row{Column{Text{"Sty&le:"}, PictureList{StyleList, Width::Chars(16), Height::Lines(29), GrowsDown}},
+            Row{Column{Text{"Sty&le:"}, PictureList{StyleList, Width::Chars(16), Height::Lines(30), GrowsDown}},
                 Column{EntriesGroup(true), Row{PageSizeGroup(), FontGroup()}, pages}, buttons}};
 }
 
