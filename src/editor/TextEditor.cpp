@@ -2,6 +2,7 @@
 #include "editor/TextEditor.h"
 
 #include "editor/AccessibleEditor.h"
+#include "editor/EditorMenuButton.h"
 #include "editor/text/Inches.h"
 #include "platform/templates/ControlKind.h"
 #include "res/EditorControls.h"
@@ -94,10 +95,7 @@ MNTextEditor::~MNTextEditor()
 
 void MNTextEditor::CreateButtons()
 {
-    mMenuButton = new MNSmartButton(this, Bmp::EditorMenu, Str::EditorMenuBalloon);
-    mMenuButton->setObjectName(QString::number(notes_editor::MenuButton));
-    mMenuButton->setFocusPolicy(Qt::NoFocus);
-    connect(mMenuButton, &QAbstractButton::pressed, this, &MNTextEditor::HandleMenuButton, Qt::QueuedConnection);
+    mMenuButton = new MNEditorMenuButton(*this);
 
     mZoomButton = new MNSmartButton(this, Bmp::Zoom, StatusTextOf(Cmd::GrowShrinkText));
     mZoomButton->setObjectName(QString::number(notes_editor::ZoomButton));

@@ -25,6 +25,7 @@
 #include <optional>
 #include <vector>
 
+class MNEditorMenuButton;
 class QAbstractButton;
 class QScrollBar;
 
@@ -170,7 +171,6 @@ private:
     LimitHit RunEditingCommand(CmdId command);
     void PopupMenu(QPoint point, Qt::Alignment alignment = Qt::AlignLeft);
     void PopupMenuAtTop();
-    void HandleMenuButton();
     void EscapeKey();
     void GrowShrink();
     void CopyToClipboard() const;
@@ -195,7 +195,7 @@ private:
 
     QScrollBar* mVerticalBar;
     QScrollBar* mHorizontalBar;
-    QAbstractButton* mMenuButton = nullptr;
+    MNEditorMenuButton* mMenuButton = nullptr;
     QAbstractButton* mZoomButton = nullptr;
     QFont mFont;
     int mLineHeight = 1;

@@ -1,4 +1,5 @@
 // The notes editor's commands, whether they come from its keys, its own menu or the main window's.
+#include "editor/EditorMenuButton.h"
 #include "editor/TextEditor.h"
 #include "editor/dialogs/FindTextDialog.h"
 #include "editor/dialogs/MergeCodesDialog.h"
@@ -16,7 +17,6 @@
 #include "workspace/ListView.h"
 #include "workspace/Workspace.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -104,7 +104,7 @@ void MNTextEditor::RunCommand(CmdId command)
     case Cmd::EditorCommit:
         return emit CommitRequested();
     case Cmd::EditorMenu:
-        return mMenuButton ? HandleMenuButton() : PopupMenuAtTop();
+        return mMenuButton ? mMenuButton->ShowMenu() : PopupMenuAtTop();
     case Cmd::EditorPopup:
         return PopupMenuAtTop();
     case Cmd::GrowShrinkText:
@@ -159,31 +159,19 @@ LimitHit MNTextEditor::RunEditingCommand(CmdId command)
 void MNTextEditor::PopupMenu(QPoint point, Qt::Alignment alignment)
 {
     setFocus();
-    const QPointer menu = new ::PopupMenu(Menu::EditorPopup, this);
-    for (QAction* item : menu->findChildren<QAction*>()) {
-        if (const std::optional<CmdId> command = CommandOf(item))
-            item->setEnabled(CanRunCommand(*command));
-    }
+    const auto menu = LoadEditorMenu(*this);
     if (alignment == Qt::AlignHCenter)
         point.rx() -= menu->sizeHint().width() / 2;
 
+    const QPointer alive(this);
     const std::optional<CmdId> chosen = menu->Track(mapToGlobal(point));
-    if (!menu)
-        return; // The editor was destroyed, and the menu with it.
-    delete menu;
-    if (chosen)
+    if (alive && chosen)
         RunCommand(*chosen);
 }
 
 void MNTextEditor::PopupMenuAtTop()
 {
     PopupMenu({contentsRect().center().x(), contentsRect().top()}, Qt::AlignHCenter);
-}
-
-void MNTextEditor::HandleMenuButton()
-{
-    mMenuButton->setDown(false); // The menu gets the release of the mouse button.
-    PopupMenu(mMenuButton->geometry().bottomLeft());
 }
 
 void MNTextEditor::EscapeKey()

@@ -1,4 +1,5 @@
 // The notes editor's geometry, scrolling and painting.
+#include "editor/EditorMenuButton.h"
 #include "editor/TextEditor.h"
 #include "editor/text/Inches.h"
 
@@ -11,6 +12,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -64,7 +66,7 @@ void MNTextEditor::PlaceControls()
     const QRect client = contentsRect();
     const int barSize = mVerticalBar->sizeHint().width();
     QRect column = client.adjusted(client.width() - barSize, 0, 0, 0);
-    for (QAbstractButton* button : {mZoomButton, mMenuButton}) {
+    for (QAbstractButton* button : std::array<QAbstractButton*, 2>{mZoomButton, mMenuButton}) {
         if (button) {
             column.adjust(0, 0, 0, -barSize);
             button->setGeometry(column.left(), column.bottom() + 1, barSize, barSize);

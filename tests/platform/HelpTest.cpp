@@ -22,6 +22,7 @@ TEST(HelpWindow, OpensPagesByContextAndByKeyword)
     EXPECT_TRUE(window.findChild<QTextBrowser*>()->toPlainText().contains("Below"));
     window.ShowContext(HelpId{7});
     EXPECT_EQ(window.CurrentPage(), "start.md");
+    EXPECT_EQ(window.findChild<QTreeWidget*>()->currentItem()->text(0), "Welcome");
 
     window.ShowSearch();
     TypeText("DIAL\n");

@@ -220,6 +220,20 @@ TEST_F(TypedEdits, SpinStepsFromWhatWasTyped)
     EXPECT_EQ(StepDay("9", true), "9");
 }
 
+TEST_F(TypedEdits, HeldSpinArrowLetsGoWhenAMessageComesUp)
+{
+    auto& spin = Field<MNSpinEditCtrl>(DayArrows);
+    spin.Initialize(1, 31, {}, 3);
+    QTest::mousePress(&spin, Qt::LeftButton, {}, QPoint(2, 2));
+    mScript.ExpectDialog<QDialog>([](QDialog& message) {
+        QTest::qWait(500);
+        message.reject();
+    });
+    QDialog(spin.window()).exec();
+    EXPECT_EQ(Field(Day).text(), "4");
+    QTest::mouseRelease(&spin, Qt::LeftButton);
+}
+
 TEST_F(TypedEdits, DownAsksForThePicker)
 {
     const QSignalSpy asked(&Field<MNDateEdit>(Date), &PickerEdit::OpenPicker);

@@ -82,9 +82,9 @@ HelpWindow::HelpWindow(const HelpBook& book, QWidget* owner)
     mTabs->setCornerWidget(back);
     connect(back, &QPushButton::clicked, mBrowser, &QTextBrowser::backward);
     connect(mBrowser, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
-    connect(mBrowser, &QTextBrowser::sourceChanged, this, [this] {
+    connect(mBrowser, &QTextBrowser::sourceChanged, this, [this](const QUrl& page) {
         SpaceOut(*mBrowser->document());
-        MarkCurrentPage();
+        MarkInContents(page.fileName()); // The browser's own source is still the page before.
     });
 
     auto* splitter = new QSplitter;
@@ -174,10 +174,11 @@ void HelpWindow::ShowPage(const QString& fileName)
         mBrowser->setSource(QUrl(fileName), QTextDocument::MarkdownResource);
 }
 
-void HelpWindow::MarkCurrentPage()
+void HelpWindow::MarkInContents(const QString& fileName)
 {
+    const QSignalBlocker quiet(mContents);
     for (QTreeWidgetItemIterator item(mContents); *item; ++item) {
-        if ((*item)->data(0, kFileNameRole) == CurrentPage())
+        if ((*item)->data(0, kFileNameRole) == fileName)
             mContents->setCurrentItem(*item);
     }
 }

@@ -30,7 +30,7 @@ private:
     QWidget* MakeSearch();
     void ListMatches();
     void ShowPage(const QString& fileName);
-    void MarkCurrentPage();
+    void MarkInContents(const QString& fileName);
 
     const HelpBook& mBook;
     QTabWidget* mTabs = new QTabWidget;

@@ -97,7 +97,8 @@ void MNViewWindow::CmToggleNote()
 void MNViewWindow::SetNoteFocus(bool inNote)
 {
     setFocusProxy(inNote ? static_cast<QWidget*>(&mNotePane->Editor()) : mActivePane);
-    if (inNote || mNotePane->Editor().hasFocus())
+    // Not hasFocus: right after a question the window is not yet the active one again.
+    if (inNote || window()->focusWidget() == &mNotePane->Editor())
         setFocus();
 }
 
