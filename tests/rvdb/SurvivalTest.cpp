@@ -231,6 +231,20 @@ TEST_F(Survival, AReadOnlyFolder)
     EXPECT_TRUE(Bytes(file) == before);
 }
 
+TEST_F(Survival, AnOlderCopyPutOverTheOpenFile)
+{
+    const QByteArray backup = Bytes(file);
+    MNAccessMgr search(book.Database());
+    book.AddAddress("Quill");
+    book.AddAddress("Reed");
+    EXPECT_EQ(search.GetCount(), 2);
+
+    QFile overwritten(file);
+    ASSERT_TRUE(overwritten.open(QIODevice::WriteOnly) && overwritten.write(backup) > 0 && overwritten.flush());
+    const EntryId id = book.AddAddress("Stone");
+    EXPECT_TRUE(search.Entries() == MNEntrySet{id});
+}
+
 TEST_F(Survival, FilesThatAreNotOursToOpen)
 {
     book->Close();

@@ -22,7 +22,10 @@ void ChangeLog::Note(EntryId changed)
 
 void ChangeLog::CatchUp()
 {
-    if (mLastRow) {
+    const std::int64_t newest = mStore.Scalar("SELECT max(sequence) FROM changes");
+    if (mLastRow && newest < *mLastRow) // an older copy was put over the file
+        Forget();
+    if (mLastRow && newest > *mLastRow) {
         SqlQuery row =
             mStore.Query("SELECT sequence, entry FROM changes WHERE sequence > ? ORDER BY sequence", *mLastRow);
         while (mLastRow && row.Step()) {
@@ -33,8 +36,7 @@ void ChangeLog::CatchUp()
                 mChanged.push_back(row.Int(1));
         }
     }
-    if (!mLastRow)
-        mLastRow = mStore.Scalar("SELECT max(sequence) FROM changes");
+    mLastRow = newest;
 }
 
 void ChangeLog::Forget()
