@@ -162,8 +162,8 @@ void MNReport::FillAddress(ReportItem& item, const EntryRecord& record) const
     item.isAddress = true;
     item.lastName = address.last;
     item.firstName = address.first;
-    item.initial = address.initial;
-    item.salutation = address.salutation;
+    item.initial = address.initial.trimmed();
+    item.salutation = address.salutation.trimmed();
     item.nickname = address.nickname;
     item.title = address.title;
     item.sortOrganization = address.company;
@@ -172,7 +172,7 @@ void MNReport::FillAddress(ReportItem& item, const EntryRecord& record) const
         item.organization = address.company;
 
     for (const EmailRow& email : address.emails)
-        item.emails << email.address;
+        item.emails << email.address.trimmed();
     item.work = ItemAddressOf(address.work);
     item.home = ItemAddressOf(address.home);
     item.phones = PhonesOf(address, mParams.phoneCount);

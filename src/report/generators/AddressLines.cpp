@@ -22,9 +22,9 @@ QString FieldText(eAddressFieldID field, const AddressFields& address, WhichAddr
     case eAddressFieldID::First:
         return address.first;
     case eAddressFieldID::Initial:
-        return address.initial;
+        return address.initial.trimmed();
     case eAddressFieldID::Salutation:
-        return address.salutation;
+        return address.salutation.trimmed();
     case eAddressFieldID::Nickname:
         return address.nickname;
     case eAddressFieldID::Title:

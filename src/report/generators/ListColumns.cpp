@@ -203,7 +203,7 @@ QStringList ListColumns::CellLines(FieldKind field, const MNEntry& entry, Report
     QStringList lines;
     if (field == FieldKind::EMailAddress) {
         for (const EmailRow& email : entry.Record().address.emails)
-            lines << email.address;
+            lines << email.address.trimmed();
     } else {
         lines << SingleLine(field, entry, report);
     }

@@ -20,13 +20,20 @@ std::vector<Substitution> SubstitutionsFor(const AddressFields& address, WhichAd
 {
     using enum MergeCode;
     const PostalAddress& postal = PostalAddressOf(address, ChooseMergeAddress(address, wanted));
-    return {{MrMs, address.salutation},   {FirstName, address.first},
-            {Nickname, address.nickname}, {LastName, address.last},
-            {Title, address.title},       {Organization, address.company},
-            {Address1, postal.lines[0]},  {Address2, postal.lines[1]},
-            {Address3, postal.lines[2]},  {City, postal.city},
-            {State, postal.state},        {ZipCode, postal.zip},
-            {Country, postal.country},    {EMailAddress, address.emails.front().address}};
+    return {{MrMs, address.salutation.trimmed()},
+            {FirstName, address.first},
+            {Nickname, address.nickname},
+            {LastName, address.last},
+            {Title, address.title},
+            {Organization, address.company},
+            {Address1, postal.lines[0]},
+            {Address2, postal.lines[1]},
+            {Address3, postal.lines[2]},
+            {City, postal.city},
+            {State, postal.state},
+            {ZipCode, postal.zip},
+            {Country, postal.country},
+            {EMailAddress, address.emails.front().address.trimmed()}};
 }
 
 bool HasCodeAt(QStringView text, qsizetype at, MergeCode code)

@@ -22,7 +22,7 @@ Paragraphs AddressParagraphs(const MNDatabase& database, const AddressFields& ad
     for (int row = 0; row < kPhoneRows; ++row)
         contacts += database.FormatPhoneListText(address.phones[row], row);
     for (const EmailRow& email : address.emails)
-        contacts += email.address;
+        contacts += email.address.trimmed();
     return {first, address.work.IsEmpty() ? QStringList() : RvdbFormatPostalAddress(address.home), contacts};
 }
 

@@ -16,7 +16,8 @@ QString PersonOnly(const AddressFields& address, NameOrder order)
     if (address.last.isEmpty() && address.first.isEmpty())
         return {};
     const bool isBareLetter = address.initial.size() == 1 && address.initial.front().isLetter();
-    const QString given = Joined({address.first, isBareLetter ? address.initial + u'.' : address.initial}, " ");
+    const QString given =
+        Joined({address.first, isBareLetter ? address.initial + u'.' : address.initial.trimmed()}, " ");
     return order == NameOrder::LastNameFirst ? Joined({address.last, given}, ", ") : Joined({given, address.last}, " ");
 }
 

@@ -29,7 +29,8 @@ qsizetype SkipBlanks(QStringView text, qsizetype from)
 QString ComposeAddressTitle(const AddressFields& address)
 {
     const auto phone = std::ranges::find_if_not(address.phones, &PhoneRow::IsEmpty);
-    const QString name = Joined({address.salutation, address.first, address.initial, address.last}, u" ");
+    const QString name =
+        Joined({address.salutation.trimmed(), address.first, address.initial.trimmed(), address.last}, u" ");
     const QString number = phone != address.phones.end() ? RvdbFormatPhoneNumber(*phone) : QString();
     return Joined({name, address.company, number}, u" - ").left(kLongestTitle);
 }

@@ -5,6 +5,7 @@
 #include "admin/translate/readers/SourceLabels.h"
 #include "admin/translate/readers/WindowsReader.h"
 #include "res/ids/Translation.h"
+#include "rvdb/format/NameFormat.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -182,6 +183,7 @@ TEST(Dos41File, FieldsGoToTheirPlaces)
     EXPECT_THAT(
         (QStringList{address.first, address.initial, address.last, address.nickname, address.title, address.company}),
         ElementsAre("Renée", " ", "Quill", "Ren", "Buyer", "Acme"));
+    EXPECT_EQ(RvdbFormatPersonName(address, NameOrder::FirstNameFirst), "Renée Quill");
     EXPECT_EQ(address.home, (PostalAddress{{"1 Elm St", "", "Rear"}, "Salem", "OR", "97301", "USA"}));
     EXPECT_EQ(address.work.lines[0], "9 Mill Rd");
     EXPECT_THAT(NumbersOf(records[0]), ElementsAre("5035550104 x12", "", "", "5035550100", "", ""));

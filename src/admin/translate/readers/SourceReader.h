@@ -67,7 +67,7 @@ public:
     const std::vector<StrId>& Faults() const { return mFaults; }
 
 protected:
-    /// Fills in what the older files have no Mr/Ms or e-mail address for.
+    /// Stands for the Mr/Ms and the e-mail address, which the older files lack. Names and reports leave it out.
     static constexpr auto kFiller = "   ";
 
     explicit SourceReader(SourceDefaults defaults);
