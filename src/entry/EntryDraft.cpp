@@ -1,5 +1,6 @@
 #include "entry/EntryDraft.h"
 
+#include "entry/EntryActions.h"
 #include "entry/recurrence/OccurrenceDialog.h"
 #include "platform/CursorScope.h"
 #include "res/Strings.h"
@@ -14,8 +15,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kLockTries = 3;
 
 EntryType TypeOfSelection(const MNSelectionMgr& selection)
 {
@@ -95,7 +94,7 @@ Status EntryDraft::Open(EntryId id)
 
 Status EntryDraft::Lock(EntryId id)
 {
-    const Status status = mEntry.Read(id, ReadParts::All, LockMode::Exclusive, kLockTries);
+    const Status status = ReadForChange(mEntry, id);
     mMayModify = mEntry.IsLocked();
     if (status == Status::Locked) {
         RVErrorRecord::ShowMessage(Str::EntryInUseReadOnly, Box::Information);
@@ -174,7 +173,7 @@ Status EntryDraft::Delete()
 
     const Status status = mEntry.Delete();
     if (status == Status::Cancelled) {
-        Check(mEntry.Read(edited.id, ReadParts::All, LockMode::Exclusive, kLockTries));
+        Check(ReadForChange(mEntry, edited.id));
         mEntry.KeepOriginal();
         mEntry.Record() = edited;
     }

@@ -4,8 +4,10 @@
 #include "entry/fields/AssignmentBlock.h"
 #include "entry/fields/CallBlock.h"
 #include "entry/fields/DateBlock.h"
+#include "entry/fields/KeypadBlock.h"
 #include "entry/fields/NameBlock.h"
 #include "entry/fields/Salutations.h"
+#include "entry/timing/ElapsedTimeBlock.h"
 #include "res/Strings.h"
 #include "res/ids/Commands.h"
 #include "res/ids/EntryEditor.h"
@@ -15,6 +17,10 @@
 #include "workspace/SelectionMgr.h"
 #include "workspace/Workspace.h"
 
+#include <QScreen>
+
+#include <algorithm>
+#include <array>
 #include <utility>
 
 using namespace entry_editor;
@@ -105,7 +111,24 @@ void MNEntryModify::BringupDialogBox()
 {
     Workspace::Current().Editors().AddEditor(*this);
     connect(this, &QDialog::finished, this, [this] { Workspace::Current().Editors().EditorClosed(*this); });
+    StepAsideFromOtherEditors();
     Create();
+}
+
+// Centred like the others, it would cover the one that was opened last.
+void MNEntryModify::StepAsideFromOtherEditors()
+{
+    constexpr QPoint kStep{28, 28};
+    const QWidget* latest = nullptr;
+    for (const QObject* sibling : parent() ? parent()->children() : QObjectList()) {
+        if (const auto* editor = dynamic_cast<const MNEntryModify*>(sibling); editor && editor->isVisible())
+            latest = editor;
+    }
+    if (!latest)
+        return;
+    const QRect place(latest->geometry().topLeft() + kStep, sizeHint().expandedTo(latest->frameSize()));
+    if (latest->screen()->availableGeometry().contains(place))
+        move(place.topLeft());
 }
 
 void MNEntryModify::SetupControls()
@@ -119,6 +142,10 @@ void MNEntryModify::SetupControls()
     mParts.push_back(std::make_unique<AssignmentBlock>(*this));
     if (Entry().Type() == EntryType::Address)
         mParts.push_back(std::make_unique<NameBlock>(*this));
+    if (FindControl(ElapsedTimeInput))
+        mParts.push_back(std::make_unique<ElapsedTimeBlock>(*this));
+    if (FindControl(KeypadNumber))
+        mParts.push_back(std::make_unique<KeypadBlock>(*this));
 
     if (auto* tabs = FindControl<MNDlgTabsControl>(Tabs)) {
         EntryTabRecords records = GetEntryTabRecords(Entry().Type());
@@ -129,6 +156,7 @@ void MNEntryModify::SetupControls()
     OnCommand(AddAnother, [this] { CmHandleAddAnotherBtn(); });
     OnCommand(Duplicate, [this] { CmHandleDuplicateBtn(); });
     OnCommand(Delete, [this] { CmHandleDeleteCurrentBtn(); });
+    OnCommand(CopyToClipboard, [this] { CmHandleCopyToClipboardBtn(); });
     OnCommand(Customize, [this] { CmHandleCustomize(); });
 }
 
@@ -146,16 +174,25 @@ void MNEntryModify::initializeFields()
     for (const auto& part : mParts)
         part->Fill();
 
-    const bool isAddress = Entry().Type() == EntryType::Address;
-    if (isAddress && !mDraft.IsMultiple())
+    if (Entry().Type() == EntryType::Address && !mDraft.IsMultiple())
         ShowSection(ReadDefaultAddressSection(Entry().Database().User()));
     else if (Entry().Type() != EntryType::Multiple)
         ShowSection(SectionFromTab(Entry().Type(), 0));
+    FocusFirstField();
+}
 
-    if (mDraft.IsMultiple())
+// The format of an address may hide any field above the tabs.
+void MNEntryModify::FocusFirstField()
+{
+    if (mDraft.IsMultiple()) {
         FocusControl(Date);
-    else
-        FocusControl(isAddress ? Last : Notes);
+    } else if (Entry().Type() != EntryType::Address) {
+        FocusControl(Notes);
+    } else {
+        constexpr std::array kFields{Last, First, Initial, Salutation, Nickname, Title, Company, Date};
+        const auto shown = std::ranges::find_if(kFields, [this](int id) { return Control(id).isVisibleTo(this); });
+        FocusControl(shown != kFields.end() ? *shown : Tabs);
+    }
 }
 
 void MNEntryModify::SetupButtons()
@@ -189,9 +226,10 @@ bool MNEntryModify::CanClose()
     // A field capitalises its text as it loses the focus.
     const QPointer<QWidget> focused = focusWidget();
     setFocus();
+    // Also when nothing is to be saved, for Duplicate goes on with what is shown.
+    ReadBack();
 
     if (MayModify()) {
-        ReadBack();
         if (!ValidateFields())
             return false;
         if (!mDraft.Save()) {

@@ -53,6 +53,9 @@ public:
     void CmHandleZoomButton();
     void SetZoomed(bool zoomed);
 
+    /// Puts the entry, as it is typed now, on the clipboard.
+    void CmHandleCopyToClipboardBtn();
+
     QWidget& Window() override { return *this; }
     EntryId EditedEntry() const override { return mDraft.StoredId(); }
     void RefreshDialogControls() override;
@@ -71,9 +74,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void StepAsideFromOtherEditors();
     void SetupControls();
     void initializeFields();
     void SetupButtons();
+    void FocusFirstField();
     void ShowSection(EntryPageSection section);
     void RemovePage();
     void CmHandleTabControl(int tab, TabChoice choice);

@@ -1,14 +1,15 @@
 // MNEntryModify: the buttons that act on the whole entry.
 #include "entry/EditorPart.h"
+#include "entry/EntryActions.h"
 #include "entry/EntryModify.h"
 #include "entry/fields/FieldLabels.h"
 #include "entry/formats/CustomizationDialog.h"
-#include "res/Strings.h"
-#include "res/ids/EntryEditor.h"
 #include "rvdb/Database.h"
-#include "rvos/Errors.h"
 #include "workspace/SelectionMgr.h"
 #include "workspace/Workspace.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 void MNEntryModify::CmHandleAddAnotherBtn()
 {
@@ -35,8 +36,7 @@ void MNEntryModify::SaveAndContinue(void (EntryDraft::*startNext)())
 
 void MNEntryModify::CmHandleDeleteCurrentBtn()
 {
-    const QString question = LoadString(Str::AreYouSureToDelete) + LoadString(Str::ThisEntryQuestion);
-    if (RVErrorRecord::ShowText(question, Box::YesNo) != Answer::Yes)
+    if (!ConfirmDeletingEntry())
         return;
 
     const Status status = mDraft.Delete();
@@ -51,6 +51,12 @@ void MNEntryModify::CmHandleDeleteCurrentBtn()
         frame.Refresh();
     }
     CmCancel();
+}
+
+void MNEntryModify::CmHandleCopyToClipboardBtn()
+{
+    ReadBack();
+    QGuiApplication::clipboard()->setText(Entry().GetClipboardText());
 }
 
 void MNEntryModify::CmHandleCustomize()

@@ -1,5 +1,6 @@
 #include "entry/PendingLinks.h"
 
+#include "entry/EntryActions.h"
 #include "res/Strings.h"
 #include "res/ids/EntryEditor.h"
 #include "rvdb/Database.h"
@@ -11,8 +12,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kLockTries = 3;
 
 /// Either entry may have been deleted meanwhile, which leaves nothing to link.
 void CheckLinking(Status status)
@@ -26,7 +25,7 @@ void DeleteEntries(MNDatabase& database, const MNEntrySet& ids)
     int failures = 0;
     for (const EntryId id : ids) {
         MNEntry entry(database);
-        Status status = entry.Read(id, ReadParts::All, LockMode::Exclusive, kLockTries);
+        Status status = ReadForChange(entry, id);
         if (!Failed(status))
             status = entry.Delete();
         if (Failed(status) && status != Status::NotFound && status != Status::Cancelled)

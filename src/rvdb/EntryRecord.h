@@ -33,7 +33,7 @@ inline constexpr int kEmailRows = 4;
 
 struct EmailRow
 {
-    static constexpr int kMaxDescription = 25, kMaxAddress = 99;
+    static constexpr int kMaxDescription = 25, kMaxAddress = 100;
 
     QString description;
     QString address;

@@ -1,6 +1,7 @@
 #include "ui/Dialog.h"
 
 #include "rvos/Errors.h"
+#include "rvos/Text.h"
 #include "ui/drawing/Gdi.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,17 @@
 #include <QPointer>
 
 #include <utility>
+
+namespace {
+
+/// An edit's limit is meant in characters, but Qt counts two for some and would cut a stored text that has them.
+void MakeRoomFor(const QString& text, QLineEdit* edit)
+{
+    if (edit && text.size() > edit->maxLength())
+        edit->setMaxLength(static_cast<int>(RvosCopyField(text, edit->maxLength()).size()));
+}
+
+} // namespace
 
 MNDialog::MNDialog(HelpId helpContext, QWidget* parent, DlgId templateId)
     : QDialog(parent ? parent : RVGdi::SelectParent()), mHelpScope(helpContext), mHelpContext(helpContext)
@@ -98,12 +110,14 @@ void MNDialog::SetControlText(int id, const QString& text)
 {
     QWidget* control = FindControl(id);
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        MakeRoomFor(text, combo->lineEdit());
         combo->setCurrentText(text);
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
         box->setPlainText(text);
     } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
         group->setTitle(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        MakeRoomFor(text, edit);
         edit->setText(text);
         if (!edit->hasFocus())
             edit->setCursorPosition(0);

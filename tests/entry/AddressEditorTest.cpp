@@ -93,6 +93,27 @@ TEST_F(AddressEditor, EveryFieldIsTypedSavedAndSurvivesAnotherVisit)
     EXPECT_EQ(book.Read(saved.id), saved);
 }
 
+TEST_F(AddressEditor, FullFieldsSurviveAVisitWhateverTheirCharacters)
+{
+    const EntryId id = book.AddAddress("Yoshida", "", [](EntryRecord& record) {
+        const QString wide = u"\U00020BB7"_qs;
+        record.address.initial = wide + wide;
+        record.address.salutation = wide.repeated(AddressFields::kMaxSalutation);
+        record.address.work.city = QString(PostalAddress::kMaxCity - 1, u'X') + wide;
+        record.address.emails[0] = {"Office", QString(100, u'x')};
+    });
+    const AddressFields stored = book.Read(id).address;
+    MNEntryModify& editor = Modify(id);
+    PickTab(editor, Section::EmailAddresses);
+    ASSERT_TRUE(Closes(editor, Ctl::Ok));
+
+    const AddressFields saved = book.Read(id).address;
+    EXPECT_EQ(saved.initial, stored.initial);
+    EXPECT_EQ(saved.salutation, stored.salutation);
+    EXPECT_EQ(saved.work.city, stored.work.city);
+    EXPECT_EQ(saved.emails[0].address.size(), 100);
+}
+
 TEST_F(AddressEditor, OneEditorHoldsAnEntryUntilItIsCancelled)
 {
     const EntryId id = book.AddAddress("Quill");
@@ -225,6 +246,7 @@ TEST_F(AddressEditor, TheFormatNamesAndHidesFieldsAndTheUserChoosesTheFirstPage)
 {
     RVAddressCustomization formats = book->AddressFormats();
     RVAddressFormat& format = *formats.AddFormat("Abroad");
+    format.SetFieldLabel(eAddressFieldID::Last, "");
     format.SetFieldLabel(eAddressFieldID::Nickname, "");
     format.SetFieldLabel(eAddressFieldID::Company, "R&D centre");
     format.SetFieldLabel(eAddressFieldID::Zip, "Postcode");
@@ -238,6 +260,8 @@ TEST_F(AddressEditor, TheFormatNamesAndHidesFieldsAndTheUserChoosesTheFirstPage)
     EXPECT_EQ(editor.ControlText(CompanyLabel), "R&&D &centre");
     PressKey(Qt::Key_Z, Qt::AltModifier);
     EXPECT_EQ(FocusedId(), FirstHomeField + PostalField::kZip);
+    ASSERT_FALSE(Closes(editor, AddAnother));
+    EXPECT_EQ(FocusedId(), First);
 }
 
 TEST_F(AddressEditor, ZoomedNotesFillTheWindowAndGiveItBack)
@@ -312,11 +336,10 @@ TEST_F(SharedAddressEditor, AnEntryInUseOpensReadOnlyAndIsNotWritten)
     EXPECT_FALSE(editor.Control(Delete).isEnabled() || editor.Control(Finish).isEnabled() || editor.acceptDrops());
     held.Unlock();
     TypeText("Changed");
-    ASSERT_FALSE(Closes(editor, AddAnother));
-    TypeText("Reed");
+    ASSERT_FALSE(Closes(editor, Duplicate));
     ASSERT_TRUE(Closes(editor, Ctl::Ok));
     EXPECT_EQ(book.Read(id).address.last, "Quill");
-    EXPECT_EQ(Newest(EntryType::Address).address.last, "Reed");
+    EXPECT_EQ(Newest(EntryType::Address).address.last, "Changed");
 }
 
 TEST_F(SharedAddressEditor, RightsDecideWhatOpensAndWhatCanBeDone)
@@ -338,6 +361,25 @@ TEST_F(SharedAddressEditor, RightsDecideWhatOpensAndWhatCanBeDone)
     const auto cleo = book.Login("Cleo");
     const RecordingWorkspace asCleo(*cleo);
     EXPECT_EQ(MNEntryModify::AddEntry(EntryType::Address), nullptr);
+}
+
+TEST_F(SharedAddressEditor, AnEntryThatIsRefusedOrNotDeletedIsLeftUnlocked)
+{
+    const EntryId task = book.Add(EntryType::Task, [](EntryRecord&) {});
+    script.ExpectMessage(Str::EntryTypeNotEditable);
+    EXPECT_EQ(MNEntryModify::ModifyEntry(task), nullptr);
+    EXPECT_EQ(book->GetLockMode(task), LockMode::None);
+
+    const EntryId id = book.AddAddress("Reed", "", [](EntryRecord& record) {
+        record.rights = {{Audience::Everyone, {}}, {Audience::Everyone, {}}};
+    });
+    const RecordingWorkspace asBob(*bob);
+    MNEntryModify& editor = Modify(id);
+    editor.EnableControl(Delete, true);
+    script.ExpectMessage(Str::AreYouSureToDelete, Answer::Yes);
+    ASSERT_TRUE(Closes(editor, Delete));
+    EXPECT_THAT(asBob.calls, testing::Contains("FailureMsg Delete 1"));
+    EXPECT_EQ(book->GetLockMode(id), LockMode::None);
 }
 
 TEST_F(SharedAddressEditor, AFailedWriteKeepsTheEditorItsTextAndItsLock)

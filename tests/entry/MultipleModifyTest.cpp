@@ -10,6 +10,8 @@ namespace {
 class MultipleModify : public EntryEditorFixture
 {
 protected:
+    explicit MultipleModify(TestDatabase::Kind kind = TestDatabase::SingleUser) : EntryEditorFixture(kind) {}
+
     EntryRecord Select(EntryType type, const TestDatabase::Fill& fill)
     {
         const EntryId id = book.Add(type, fill);
@@ -26,6 +28,12 @@ protected:
         });
         MNEntryModify::ModifySelection();
     }
+};
+
+class SharedMultipleModify : public MultipleModify
+{
+protected:
+    SharedMultipleModify() : MultipleModify(TestDatabase::Networked) {}
 };
 
 TEST_F(MultipleModify, ChangesOnlyWhatDoesNotReadUnchanged)
@@ -96,6 +104,31 @@ TEST_F(MultipleModify, CancellingASecondChoiceOfCategoriesKeepsTheFirst)
 
     EXPECT_EQ(book.Read(address.id), address);
     EXPECT_EQ(book.Read(call.id), call);
+}
+
+TEST_F(SharedMultipleModify, AMixedSelectionOffersAssigneesAndRights)
+{
+    const auto assigned = [](EntryRecord& record) { record.assignees = {WhoOfUser(record.owner)}; };
+    const WhoCatId helper = book.AddItem(WhoCatKind::PersonalWhoName, "Abe");
+    const EntryRecord address = Select(EntryType::Address, assigned);
+    const EntryRecord call = Select(EntryType::PhoneCall, assigned);
+
+    Run(Dlg::MultipleModify, [this](MNEntryModify& editor) {
+        EXPECT_EQ(editor.windowTitle(), "Modify Multiple Entries");
+        script.ExpectDialog(Dlg::AssigneesQuestion, [](QDialog& dialog) { Click(dialog, Ctl::Ok); });
+        script.ExpectDialog(Dlg::WhoCatAssignment, [](QDialog&) { TypeText(" \n"); });
+        Click(editor, Assignees);
+        EXPECT_EQ(editor.ControlText(AssigneeText), "Changed");
+
+        script.ExpectDialog(Dlg::Rights, [](QDialog& dialog) { Click(dialog, Ctl::Cancel); });
+        Click(editor, Rights);
+        EXPECT_EQ(editor.ControlText(RightsText), "Unchanged");
+    });
+
+    for (EntryRecord expected : {address, call}) {
+        expected.assignees.Set(helper);
+        EXPECT_EQ(book.Read(expected.id), expected);
+    }
 }
 
 } // namespace

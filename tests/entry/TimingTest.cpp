@@ -39,7 +39,7 @@ TEST_F(Timing, ATypedLengthIsWhatTheWatchShows)
         for (const auto& [text, tenths] : cases) {
             EntryTiming timing = before;
             field.setText(text);
-            EXPECT_TRUE(parseElapsedTimeInput(field, timing));
+            SetElapsedTime(timing, field.ParseTI().value(), kNow);
             EXPECT_EQ(ElapsedTime(timing, kNow), tenths) << text;
         }
     }

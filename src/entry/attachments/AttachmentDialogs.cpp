@@ -11,6 +11,7 @@ MNAttachFileOpenDlg::MNAttachFileOpenDlg(QWidget* parent)
 {
     setOption(DontUseNativeDialog);
     setFileMode(ExistingFile);
+    setViewMode(List);
 }
 
 MNAttachModDlg::MNAttachModDlg(QWidget* parent, MNAttachment& attachment)

@@ -4,6 +4,7 @@
 #include "res/ids/EntryEditor.h"
 #include "rvdb/Database.h"
 #include "rvos/Errors.h"
+#include "rvos/Text.h"
 #include "search/RightsDialog.h"
 #include "search/whocat/Assignment.h"
 #include "search/whocat/MultQuestion.h"
@@ -12,16 +13,29 @@
 
 using namespace entry_editor;
 
+namespace {
+
+/// A long name must not widen the editor.
+QString Shortened(const QString& text)
+{
+    constexpr int kMaxSummary = 16;
+    const QString dots = "...";
+    return text.size() <= kMaxSummary ? text : RvosCopyField(text, kMaxSummary - dots.size()) + dots;
+}
+
+} // namespace
+
 AssignmentBlock::AssignmentBlock(MNEntryModify& editor) : EditorPart(editor)
 {
     OnClick(Categories, [this] { Assign(WhoCatSort::Category); });
     OnClick(Assignees, [this] { Assign(WhoCatSort::Assignee); });
+    OnClick(MailTo, [this] { CmHandleEmailBtn(); });
     OnClick(Rights, [this] { CmHandleRightsBtn(); });
     new QShortcut(QKeySequence(Qt::ALT | Qt::Key_V), &editor.Control(Rights), this, [this] { CmHandleRightsBtn(); });
 
     if (!Database().IsNetworked() || !Database().IsMember()) {
-        editor.ShowControl(Rights, false);
-        editor.ShowControl(RightsText, false);
+        for (const int id : {MailTo, MailToText, Rights, RightsText})
+            editor.ShowControl(id, false);
     }
 }
 
@@ -33,11 +47,14 @@ void AssignmentBlock::Fill()
         };
         show(CategoryText, changes->categories.has_value());
         show(AssigneeText, changes->assignees.has_value());
+        show(MailToText, changes->mailTo.has_value());
         show(RightsText, changes->view || changes->modify || changes->modifiersMayDelete.has_value());
         return;
     }
-    mEditor.SetControlText(CategoryText, mEditor.Entry().GetCategoryText());
-    mEditor.SetControlText(AssigneeText, mEditor.Entry().GetAssigneeText());
+    const MNEntry& entry = mEditor.Entry();
+    mEditor.SetControlText(CategoryText, Shortened(entry.GetCategoryText()));
+    mEditor.SetControlText(AssigneeText, Shortened(entry.GetAssigneeText()));
+    mEditor.SetControlText(MailToText, Shortened(entry.GetMailToText()));
     mEditor.SetControlText(RightsText,
                            LoadString(mRecord.rights.IsShared() ? Str::EntryIsShared : Str::EntryIsPrivate));
 }
@@ -72,6 +89,15 @@ bool AssignmentBlock::HoldLock(WhoCatSort sort)
     if (!lock)
         RVErrorRecord::ShowMessage(Str::RecordLocked);
     return lock.IsHeld();
+}
+
+void AssignmentBlock::CmHandleEmailBtn()
+{
+    if (EntryTemplate* changes = Changes())
+        AssignToSelection(WhoCatSort::Assignee, changes->mailTo);
+    else if (HoldLock(WhoCatSort::Assignee))
+        RunMailToAssignmentDialog(&mEditor, mEditor.Entry(), !mEditor.MayModify());
+    Fill();
 }
 
 void AssignmentBlock::CmHandleRightsBtn()

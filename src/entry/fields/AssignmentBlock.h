@@ -1,4 +1,4 @@
-// The buttons for an entry's categories, assignees and rights, each with a word on what is chosen.
+// The buttons for an entry's categories, assignees, recipients and rights, each with a word on what is chosen.
 #pragma once
 
 #include "entry/EditorPart.h"
@@ -16,6 +16,7 @@ private:
     void AssignToSelection(WhoCatSort sort, std::optional<SetChange>& change);
     bool HoldLock(WhoCatSort sort);
     RecordLock& LockOf(WhoCatSort sort) { return sort == WhoCatSort::Category ? mCategoryLock : mAssigneeLock; }
+    void CmHandleEmailBtn();
     void CmHandleRightsBtn();
 
     // While the entry holds items that are not stored yet, these keep other users from deleting them.

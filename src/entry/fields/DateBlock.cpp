@@ -17,6 +17,8 @@ using namespace entry_editor;
 
 namespace {
 
+constexpr auto kEditMargins = "00"; ///< as wide as an edit's frame and padding
+
 un_date_time DefaultDate()
 {
     const ListView* view = Workspace::Current().Views().CurrentView();
@@ -29,6 +31,7 @@ DateBlock::DateBlock(MNEntryModify& editor)
     : EditorPart(editor),
       mEdit(editor.Control<MNDateEdit>(Date)),
       mTypedLimit(mEdit.maxLength()),
+      mUsualWidth(mEdit.minimumWidth()),
       mDefaultDate(DefaultDate())
 {
     // After the click that brought the focus, which would drop the selection again.
@@ -122,7 +125,8 @@ void DateBlock::ShowDate()
                                 : Database().FormatDate(mRecord.date, DateStyle::WithWeekday);
     mEdit.setMaxLength(std::max(mTypedLimit, static_cast<int>(text.size())));
     mEdit.setEnabled(!recurs);
-    mEdit.setToolTip(recurs ? text : QString());
+    const int textWidth = recurs ? mEdit.fontMetrics().horizontalAdvance(text + kEditMargins) : 0;
+    mEdit.setMinimumWidth(std::max(mUsualWidth, textWidth));
     mEditor.SetControlText(Date, text);
     Latch(Recurring, recurs);
 }
@@ -197,6 +201,8 @@ void DateBlock::StartRecurring(const RecurrenceRule& rule)
     mRecord.date = mRecord.date.WithDateOf(rule.NextOccurrence(rule.start, Database().Calendar()).value_or(rule.start));
     ShowDate();
     mEditor.EnableControl(Finish, false);
+    mEditor.SetChecked(Purge, false);
+    mEditor.EnableControl(Purge, false);
 }
 
 void DateBlock::CmHandleFinishCurrentBtn()

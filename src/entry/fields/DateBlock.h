@@ -29,5 +29,6 @@ private:
 
     MNDateEdit& mEdit;
     int mTypedLimit;
+    int mUsualWidth;
     un_date_time mDefaultDate;
 };

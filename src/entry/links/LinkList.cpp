@@ -1,10 +1,9 @@
 #include "entry/links/LinkList.h"
 
+#include "entry/EntryActions.h"
 #include "entry/links/LinkLine.h"
 #include "platform/Commands.h"
-#include "res/Strings.h"
 #include "res/ids/Commands.h"
-#include "res/ids/EntryEditor.h"
 #include "res/ids/EntryLinks.h"
 #include "res/ids/Shell.h"
 #include "rvdb/Entry.h"
@@ -22,7 +21,6 @@ namespace {
 namespace ids = links_page;
 
 constexpr int kEntryRole = Qt::UserRole;
-constexpr int kLockTries = 3;
 
 /// Drops the Add menu under the button. What the main menu has greyed for this user is greyed here too.
 std::optional<EntryType> ChooseEntryType(const QWidget& button)
@@ -87,8 +85,7 @@ void MNLinkCodeBase::HandleModify()
 void MNLinkCodeBase::HandleDelete()
 {
     const EntryId id = SelectedEntry();
-    const QString question = LoadString(Str::AreYouSureToDelete) + LoadString(Str::ThisEntryQuestion);
-    if (!Accepted(RVErrorRecord::ShowText(question, Box::YesNo)))
+    if (!ConfirmDeletingEntry())
         return;
 
     MNEntry entry(CurrentDatabase());
@@ -105,7 +102,7 @@ void MNLinkCodeBase::HandleFinish()
 {
     WorkspaceFrame& frame = Workspace::Current().Frame();
     MNEntry entry(CurrentDatabase());
-    if (Failed(entry.Read(SelectedEntry(), ReadParts::All, LockMode::Exclusive, kLockTries)) || Failed(entry.Finish()))
+    if (Failed(ReadForChange(entry, SelectedEntry())) || Failed(entry.Finish()))
         frame.FailureMsg(EntryAction::Finish, 1);
     PopulateListBox();
     frame.Refresh();

@@ -17,6 +17,7 @@ NotesPage::NotesPage(MNEntryModify& editor)
     connect(&mText, &MNTextEditor::CommitRequested, &editor, &MNDialog::CmOk);
     connect(&mText, &MNTextEditor::ZoomRequested, &editor, &MNEntryModify::CmHandleZoomButton);
     connect(&mText, &MNTextEditor::EscapePressed, this, &NotesPage::Leave);
+    connect(&mText, &MNTextEditor::FocusChanged, this, &NotesPage::ShowFocus);
 }
 
 void NotesPage::Fill()
@@ -37,6 +38,12 @@ void NotesPage::ReadBack()
     mRecord.notes.text = isUnspecified ? QString() : data.text;
     mRecord.notes.tabWidth = data.tabWidth;
     mRecord.notes.wrapWidth = data.wrapWidth;
+}
+
+void NotesPage::ShowFocus(bool focused)
+{
+    const StrId caption = focused && mEditor.MayModify() ? Str::NotesLabelFocused : Str::NotesLabelIdle;
+    mEditor.SetControlText(entry_editor::NotesLabel, LoadString(caption));
 }
 
 void NotesPage::Leave()

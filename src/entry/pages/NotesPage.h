@@ -14,6 +14,7 @@ public:
     void ReadBack() override;
 
 private:
+    void ShowFocus(bool focused);
     void Leave();
 
     MNTextEditor& mText;

@@ -7,11 +7,28 @@ namespace {
 constexpr int kDaysOfMonth = 31, kDaysOfQuarter = 90;
 constexpr int kWeeksOfMonth = 4, kWeeksOfQuarter = 12;
 
+/// The weekday boxes start from the number that leads the stored rule, whatever its pattern.
 int WeekdaysOf(const RecurrenceRule& rule)
 {
-    if (rule.pattern == Daily)
+    switch (rule.pattern) {
+    case None:
+        break;
+    case Daily:
         return RecurrenceRule::kEveryWeekday;
-    return rule.pattern == Weekly || rule.pattern == BiWeekly ? rule.weekdays : 0;
+    case Weekly:
+    case BiWeekly:
+        return rule.weekdays;
+    case MonthlyDate:
+    case QuarterlyDate:
+    case YearlyDate:
+        return rule.day;
+    case MonthlyWeekday:
+    case QuarterlyWeekday:
+        return rule.occurrence;
+    case YearlyWeekday:
+        return rule.weekday;
+    }
+    return 0;
 }
 
 } // namespace

@@ -137,11 +137,3 @@ void MNTimingInfoDlg::setTimerData()
     if (mChanges->timerStart || mRecord.timing.stopped != wasStopped)
         mChanges->timerStopped = mRecord.timing.stopped;
 }
-
-bool parseElapsedTimeInput(MNRealTIEdit& field, EntryTiming& timing)
-{
-    const std::optional<ST_TIME_RETURN_VAL> typed = field.ParseTI();
-    if (typed)
-        SetElapsedTime(timing, *typed, RvosGetNow());
-    return typed.has_value();
-}

@@ -4,10 +4,8 @@
 #include "rvos/DateTime.h"
 #include "ui/Dialog.h"
 
-class MNRealTIEdit;
 struct EntryRecord;
 struct EntryTemplate;
-struct EntryTiming;
 
 class MNTimingInfoDlg : public MNDialog
 {
@@ -32,6 +30,3 @@ private:
     EntryTemplate* mChanges;
     un_date_time mStart;
 };
-
-/// Sets the watch by the length typed in an elapsed-time field. False when the text is no length.
-bool parseElapsedTimeInput(MNRealTIEdit& field, EntryTiming& timing);

@@ -87,7 +87,7 @@ DialogTemplate EmailPage()
         const QByteArray number = QByteArray::number(row + 1);
         rows.children.push_back(Row{
             Button{FirstEmailDescription + row, QString("Address " + number), Width::Chars(22)},
-            TextEdit{FirstEmailAddress + row, Limit{99}, Width::Chars(36), Grows, NameOf("Email address " + number)}});
+            TextEdit{FirstEmailAddress + row, Limit{100}, Width::Chars(36), Grows, NameOf("Email address " + number)}});
     }
     return {Dlg::EmailPage, {}, Column{rows, Gap{}, Text{"Press buttons to change descriptions"}}};
 }

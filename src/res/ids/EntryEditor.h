@@ -88,6 +88,9 @@ inline constexpr StrId TabPhoneNumbers{33535};
 inline constexpr StrId TabPhoneCalls{33536};
 inline constexpr StrId TabAttachments{33537};
 inline constexpr StrId TabEmailAddresses{33538};
+
+inline constexpr StrId NotesLabelIdle{33540};
+inline constexpr StrId NotesLabelFocused{33541};
 } // namespace Str
 
 /// The controls of the three windows and of their pages. Rows count up from their first id.
@@ -102,15 +105,18 @@ enum : int {
 
     Assignees = 106,
     Categories = 107,
+    MailTo = 108,
     Rights = 109,
     AssigneeText = 110,
     CategoryText = 111,
+    MailToText = 112,
     RightsText = 113,
 
     Customize = 182,
     AddAnother = 323,
     Delete = 324,
     Finish = 327,
+    CopyToClipboard = 328,
     Duplicate = 330,
     UpperPart = 114,
     PageArea = 318,
@@ -149,7 +155,15 @@ enum : int {
     TimerLabel = 348,
     TimerIndicator = 450,
 
+    ElapsedTimeInput = 204,
+    TimingButton = 256,
+
+    KeypadDial = 253,
+    KeypadNumber = 262,
+    FirstKeypadKey = 264,
+
     Notes = 102,
+    NotesLabel = 215,
     FirstCustomLabel = 410,
     FirstCustomField = 430,
 

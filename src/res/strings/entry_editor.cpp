@@ -59,6 +59,9 @@ const StringTable kStrings{
     {Str::TabPhoneCalls, "Phone Calls"},
     {Str::TabAttachments, "Attachments"},
     {Str::TabEmailAddresses, "Email Addresses"},
+
+    {Str::NotesLabelIdle, "&Text"},
+    {Str::NotesLabelFocused, "&Text Menu"},
 };
 
 } // namespace

@@ -28,8 +28,8 @@ const StringTable kStrings{
     {Str::DefaultExpenseTypeLabels, "Airfare|Car Rental|Entertainment|Lodging|Meals|Mileage|Parking|Postage|Supplies|"
                                     "Taxi|Telephone|Miscellaneous"},
     {Str::EntryTypeNames, "Schedule|Task||Address|Note|Message|Phone Call|Expense|Multiple"},
-    {Str::AddressFieldNames, "Last Name|First Name|Initial|Mr/Ms|Nickname|Title|Company|Follow-up Date|Street|City|"
-                             "State|Zip|Country|Comma|Period"},
+    {Str::AddressFieldNames,
+     "Last|First|Initial|Mr/Ms|Nickname|Title|Company|Follow-Up|Address|City|State|Zip|Country|Comma|Period"},
 
     {Str::BuiltInAddressFormat, "Standard"},
     {Str::EveryoneGroup, "Everyone"},

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMargin = 8;
 
-/// The top edge is the tabs' to draw, since the current tab opens it.
+/// The top edge is the tabs' to draw, since the current tab opens it, unless they are hidden.
 class Panel : public QWidget
 {
 public:
@@ -21,6 +21,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
+        if (y() == 0)
+            painter.fillRect(0, 0, width(), 1, Color::White);
         painter.fillRect(0, 0, 1, height(), Color::White);
         painter.fillRect(width() - 2, 0, 1, height(), Color::DarkGray);
         painter.fillRect(1, height() - 2, width() - 1, 1, Color::DarkGray);
