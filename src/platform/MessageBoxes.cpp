@@ -3,6 +3,7 @@
 #include "platform/CursorScope.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -51,6 +52,15 @@ std::vector<Choice> ChoicesOf(MessageButtons buttons)
     return {ok};
 }
 
+/// A box with a short text would be too narrow for the caption in its title bar.
+void MakeRoomForCaption(QMessageBox& box)
+{
+    constexpr int kTitleBarButtons = 130;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 Answer MessageBoxPresenter::Present(const RVErrorRecord& message)
@@ -68,6 +78,7 @@ Answer MessageBoxPresenter::Present(const RVErrorRecord& message)
         box->addButton(choice.button);
     box->setDefaultButton(choices[message.style.defaultsToSecondButton && choices.size() > 1 ? 1 : 0].button);
     box->setEscapeButton(choices.back().button);
+    MakeRoomForCaption(*box);
 
     const CursorScope arrow(Qt::ArrowCursor);
     const auto chosen = std::ranges::find(choices, box->exec(), &Choice::button);

@@ -77,6 +77,10 @@ HelpWindow::HelpWindow(const HelpBook& book, QWidget* owner)
 
     mTabs->addTab(MakeContents(), LoadString(Str::HelpContentsTab));
     mTabs->addTab(MakeSearch(), LoadString(Str::HelpSearchTab));
+    connect(mTabs, &QTabWidget::currentChanged, this, [this] {
+        if (mTabs->currentWidget() == mKeyword->parentWidget())
+            mKeyword->setFocus();
+    });
     auto* back = new QPushButton(LoadString(Str::HelpBack));
     back->setEnabled(false);
     mTabs->setCornerWidget(back);
