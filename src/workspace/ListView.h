@@ -44,8 +44,8 @@ public:
     virtual void DetermineRefreshStatus(const MNEntry* entry) = 0;
     virtual void Refresh(bool force) = 0;
     virtual void ChangeFont() = 0;
-    virtual void setPosition() = 0;  ///< lays the panes out
-    virtual void RestartPanes() = 0; ///< shows the list anew from its start
+    virtual void setPosition() = 0; ///< lays the panes out
+    virtual void ResetPanes() = 0;  ///< shows the list anew from its start
 
     /// The search. ChangeSearch and CustomSearch ask the user where that is needed, and say whether anything changed.
     virtual MNAccessMgr& AccessMgr() = 0;

@@ -36,7 +36,7 @@ public:
     void Refresh(bool) override { calls << "Refresh"; }
     void ChangeFont() override {}
     void setPosition() override {}
-    void RestartPanes() override { calls << "RestartPanes"; }
+    void ResetPanes() override { calls << "ResetPanes"; }
     MNAccessMgr& AccessMgr() override { return mSearch; }
     bool CustomSearch() override { return false; }
     void ReapplySearch() override {}

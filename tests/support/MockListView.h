@@ -20,7 +20,7 @@ public:
     MOCK_METHOD(void, Refresh, (bool force), (override));
     MOCK_METHOD(void, ChangeFont, (), (override));
     MOCK_METHOD(void, setPosition, (), (override));
-    MOCK_METHOD(void, RestartPanes, (), (override));
+    MOCK_METHOD(void, ResetPanes, (), (override));
     MOCK_METHOD(MNAccessMgr&, AccessMgr, (), (override));
     MOCK_METHOD(bool, ChangeSearch, (AccessType type), (override));
     MOCK_METHOD(bool, CustomSearch, (), (override));

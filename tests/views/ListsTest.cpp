@@ -23,7 +23,7 @@ protected:
     {
         view->AccessMgr().Criteria().keyPhrase.ParsePhrase(word, MNKeyPhrase::Match::WholeWords);
         view->ReapplySearch();
-        view->RestartPanes();
+        view->ResetPanes();
     }
 
     EntryId AddCallOn(int day, bool incoming)
@@ -101,7 +101,7 @@ TEST_F(Lists, ThePhoneLogRunsBackwardsAndFiltersByDirection)
     view->ChangeSort(Cmd::OutgoingCalls);
     EXPECT_EQ(view->windowTitle(), "Phone Log - Outgoing Calls");
     EXPECT_FALSE(HasColumn(ColumnId::Incoming));
-    EXPECT_EQ(Selection().Count(), 0);
+    EXPECT_EQ(Selection().CountOf(EntryType::PhoneCall), 14) << "only what is still listed";
     view->GotoDate({2027, 3, 20});
     EXPECT_EQ(Top(), "Mar 19, 2027");
     view->Refresh(true);
@@ -111,6 +111,8 @@ TEST_F(Lists, ThePhoneLogRunsBackwardsAndFiltersByDirection)
     EXPECT_EQ(Selection().Count(), 3);
 
     EXPECT_EQ(view->ScanEntries(ScanDirection::Back), un_date_time(2027, 3, 19, 600));
+    EXPECT_EQ(view->NextPeriod(ScanDirection::Back, DateUnit::Week), un_date_time(2027, 3, 13, 600));
+    EXPECT_FALSE(view->NextPeriod(ScanDirection::Forward, DateUnit::Month).HasDate());
     view->GotoDate({2027, 3, 28});
     EXPECT_FALSE(view->ScanEntries(ScanDirection::Forward).HasDate());
 }
@@ -123,9 +125,11 @@ TEST_F(Lists, AnEntryThatNoLongerMeetsTheSearchLeaves)
     Open();
     SearchFor("ada");
     EXPECT_EQ(Heading(1), "Quill, Ada");
+    ClickRow(0);
 
     book.Modify(id, [](EntryRecord& record) { record.address.first = "Eve"; });
     workspace.Refresh();
+    EXPECT_EQ(workspace.status.selectionCount, 0) << "Delete would have taken it unseen";
     EXPECT_EQ(Top(), "Quill, Ada");
 }
 

@@ -105,6 +105,16 @@ TEST_F(NotePaneTest, SaveKeepsEditingAndDiscardAsks)
     EXPECT_EQ(Stored(), "first one three");
 }
 
+TEST_F(NotePaneTest, TheListGetsTheKeysBackEvenBeforeItsWindowIsActiveAgain)
+{
+    Append(" one");
+    QWidget question;
+    Activate(question);
+    EXPECT_OK(view->SaveEditorText(nullptr).status);
+    Activate(client);
+    EXPECT_TRUE(Pane().hasFocus());
+}
+
 TEST_F(NotePaneTest, EveryOtherWayOutSaves)
 {
     const std::vector<std::function<void()>> waysOut{
@@ -119,7 +129,7 @@ TEST_F(NotePaneTest, EveryOtherWayOutSaves)
     for (const auto& leave : waysOut) {
         if (!view->IsNoteShown())
             view->CmToggleNote();
-        view->RestartPanes();
+        view->ResetPanes();
         Append("x");
         leave();
         EXPECT_EQ(Stored(), expected += 'x');
@@ -181,7 +191,7 @@ TEST_F(NotePaneTest, RespectsTheRightsOfOthersEntries)
     entry.Record().notes.text = "Bob's";
     entry.Record().rights = {.view = {Audience::Everyone, {}}, .modify = {}};
     EXPECT_OK(entry.Write());
-    view->RestartPanes();
+    view->ResetPanes();
     ClickText();
     EXPECT_EQ(Editor().Text(), "Bob's");
     EXPECT_TRUE(Editor().IsReadOnly());

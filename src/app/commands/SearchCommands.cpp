@@ -41,5 +41,5 @@ void RVFrame::ShowSearchResult(ListView& view)
     CurrentSelection().ClearSelection();
     mMenus.UpdateSearchOptions();
     view.setPosition();
-    view.RestartPanes();
+    view.ResetPanes();
 }

@@ -47,7 +47,7 @@ HelpId MNGlobalView::GetHelpContext() const
     return Help::GlobalList;
 }
 
-QColor MNGlobalView::GetHeadingColor() const
+QColor MNGlobalView::GetHeadingColour() const
 {
     return Color::PastelOrange;
 }
@@ -62,9 +62,11 @@ void MNGlobalView::buildPane(MNPaneLoc& place)
     const int unit = Style().Unit();
     const int width = kShortWidth * unit;
     const int typeOffset = kPriorityWidth * unit + Style().bodyMetrics.charWidth;
-    std::vector<Column> columns{
-        {.id = ColumnId::Priority, .width = kPriorityWidth * unit, .fullHeight = true, .background = GetHeadingColor()},
-        {ColumnId::Type, ColumnAnchor::Left, typeOffset, kTypeWidth * unit}};
+    std::vector<Column> columns{{.id = ColumnId::Priority,
+                                 .width = kPriorityWidth * unit,
+                                 .fullHeight = true,
+                                 .background = GetHeadingColour()},
+                                {ColumnId::Type, ColumnAnchor::Left, typeOffset, kTypeWidth * unit}};
     if (ShowsAssignees())
         columns.push_back({ColumnId::Who, ColumnAnchor::Left, typeOffset + kTypeWidth * unit + kColumnGap, width});
 

@@ -16,6 +16,6 @@ public:
 protected:
     PaneOrder AllocateEntryCollector(int paneIndex) override;
     void buildPane(MNPaneLoc& place) override;
-    QColor GetHeadingColor() const override;
+    QColor GetHeadingColour() const override;
     void UpdateViewSpecificMenus(bool active) override;
 };

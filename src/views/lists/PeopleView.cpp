@@ -11,6 +11,7 @@
 #include "search/FindNameDialog.h"
 #include "ui/tabs/ViewTabs.h"
 #include "views/pane/ViewPane.h"
+#include "views/rows/OutputPeople.h"
 #include "views/window/BookPage.h"
 #include "views/window/ViewRibbon.h"
 #include "workspace/ViewDefaults.h"
@@ -128,7 +129,7 @@ HelpId MNPeopleView::GetHelpContext() const
     return Help::AddressList;
 }
 
-QColor MNPeopleView::GetHeadingColor() const
+QColor MNPeopleView::GetHeadingColour() const
 {
     return Color::PastelBlue;
 }
@@ -140,6 +141,15 @@ QString MNPeopleView::GetFieldName(ColumnId id) const
     if (id == ColumnId::Phone)
         return LoadString(Str::HeadingPhone);
     return id == ColumnId::Date ? LoadString(Str::HeadingFollowUp) : MNViewWindow::GetFieldName(id);
+}
+
+// The key has only the start of a name, in capitals and without its accents.
+QString MNPeopleView::GetDisplayText(const MNKey& key) const
+{
+    MNEntry entry(CurrentDatabase());
+    if (IsAlphabetical() && entry.Read(key.Entry(), ReadParts::Summary) == Status::Ok)
+        return MNOutputPeople::NameLine(entry, Style());
+    return MNViewWindow::GetDisplayText(key);
 }
 
 void MNPeopleView::AddEntry()

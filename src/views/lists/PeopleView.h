@@ -20,6 +20,7 @@ public:
 
     HelpId GetHelpContext() const override;
     QString GetFieldName(ColumnId id) const override;
+    QString GetDisplayText(const MNKey& key) const override;
     void AddEntry() override;
     void setPosition() override;
     void Find() override;
@@ -30,7 +31,7 @@ public:
 protected:
     PaneOrder AllocateEntryCollector(int paneIndex) override;
     void buildPane(MNPaneLoc& place) override;
-    QColor GetHeadingColor() const override;
+    QColor GetHeadingColour() const override;
     int TabWidth() const override;
     void UpdateViewSpecificMenus(bool active) override;
     void ReadViewKeys(const MNInitFile& settings) override;

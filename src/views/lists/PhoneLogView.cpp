@@ -10,7 +10,6 @@
 #include "rvdb/system/InitFile.h"
 #include "views/window/BookPage.h"
 #include "views/window/ViewRibbon.h"
-#include "workspace/SelectionMgr.h"
 #include "workspace/ViewDefaults.h"
 #include "workspace/Workspace.h"
 
@@ -90,7 +89,7 @@ HelpId MNPhoneLogView::GetHelpContext() const
     return Help::PhoneLog;
 }
 
-QColor MNPhoneLogView::GetHeadingColor() const
+QColor MNPhoneLogView::GetHeadingColour() const
 {
     return Color::PastelBlue;
 }
@@ -151,8 +150,6 @@ void MNPhoneLogView::ChangeSort(CmdId filter)
     if (chosen == kFilters.end())
         return;
     SetFilter(static_cast<int>(chosen - kFilters.begin()));
-    // Calls that the filter hides must not stay selected, for Delete would take them unseen.
-    CurrentSelection().ClearSelection();
     MNViewWindow::ChangeSort(filter);
 }
 

@@ -20,7 +20,7 @@ public:
 protected:
     PaneOrder AllocateEntryCollector(int paneIndex) override;
     void buildPane(MNPaneLoc& place) override;
-    QColor GetHeadingColor() const override;
+    QColor GetHeadingColour() const override;
     bool IsPointInView(QPoint /*screenPoint*/) const override { return true; }
     void UpdateViewSpecificMenus(bool active) override;
     void ReadViewKeys(const MNInitFile& settings) override;

@@ -58,3 +58,17 @@ void SelectWholeList(PaneOrder& order)
 {
     AddToSelection(order.AllEntries());
 }
+
+void DeselectUnlisted(PaneOrder& order)
+{
+    MNSelectionMgr& selection = CurrentSelection();
+    if (selection.Count() == 0 || (selection.Count() == 1 && order.Collector().KeyOf(selection.FindSelectedEntry())))
+        return;
+    MNEntrySet listed = order.AllEntries();
+    listed.Intersect(selection.GetSelectedSet());
+    if (listed.Count() == selection.Count())
+        return;
+    const CachedSelectionUpdates once(selection);
+    selection.ClearSelection(MNSelectionMgr::Anchor::Keep);
+    AddToSelection(listed);
+}

@@ -15,3 +15,6 @@ void SelectRange(PaneOrder& order, const RowEntry& entry);
 
 /// Adds all of the list's entries.
 void SelectWholeList(PaneOrder& order);
+
+/// Drops the entries that have left the list, so that no command takes them unseen.
+void DeselectUnlisted(PaneOrder& order);

@@ -1,11 +1,8 @@
 #include "views/pane/ScrollBar.h"
 
-#include "res/Strings.h"
 #include "res/ids/Views.h"
-#include "rvdb/Database.h"
 #include "rvos/Text.h"
 #include "views/pane/ViewPane.h"
-#include "workspace/Workspace.h"
 
 #include <QWheelEvent>
 
@@ -17,13 +14,6 @@ constexpr int kLongestRange = 32768;
 constexpr int kLongestTip = 30; // characters
 constexpr int kTipWidth = 20;   // characters, unless the text needs more
 constexpr int kTipPadding = 3;
-
-QString TipText(const MNKey& key)
-{
-    if (const QString text = key.GetData(); !text.isEmpty())
-        return RvosCopyField(text, kLongestTip);
-    return CurrentDatabase().FormatDate(key.GetDate());
-}
 
 } // namespace
 
@@ -117,7 +107,7 @@ void MNScrollBar::TrackThumb(int thumb)
         mTip->setAutoFillBackground(true);
         mTip->setFont(mPane.Style().heading);
     }
-    mTip->setText(TipText(mPane.Order().KeyAt(PositionAt(thumb))));
+    mTip->setText(RvosCopyField(mPane.TipText(PositionAt(thumb)), kLongestTip));
     PlaceTip();
     mTip->show();
 }

@@ -140,6 +140,16 @@ int MNViewPane::FullRows() const
     return static_cast<int>(std::ranges::count(mCell.entries, false, &MNEntryLoc::isPartlyVisible));
 }
 
+bool MNViewPane::IsNearStart() const
+{
+    return mVerticalBar->ScrollPosOf(mTop) <= mVerticalBar->minimum() + 1;
+}
+
+QString MNViewPane::TipText(int position)
+{
+    return mView.GetDisplayText(mOrder->KeyAt(position));
+}
+
 const RowEntry& MNViewPane::TopEntry() const
 {
     return RowCount() > 0 ? mCell.entries.front().entry : kEmptyRow;
@@ -180,6 +190,7 @@ void MNViewPane::PositionAt(const MNKey& key)
 // The focus stays with its entry if that is still in sight.
 void MNViewPane::Refill(EntryId focusEntry)
 {
+    const std::int64_t lastVersion = mVersion;
     {
         const SuspendedErrors untilFilled;
         mVersion = mOrder->Collector().GetVersion();
@@ -199,6 +210,8 @@ void MNViewPane::Refill(EntryId focusEntry)
             mFocus = static_cast<int>(found - mCell.entries.begin());
         FinishFill();
     }
+    if (mVersion != lastVersion)
+        emit EntriesChanged();
     emit FocusEntryChanged();
 }
 

@@ -67,6 +67,10 @@ public:
     const std::vector<MNEntryLoc>& Rows() const { return mCell.entries; }
     int FullRows() const;
     int TopPosition() const { return mTop; }
+    /// Whether the thumb is at the top of the scroll bar, or one step below.
+    bool IsNearStart() const;
+    /// What the scroll bar's tip says of the entry at a position.
+    QString TipText(int position);
     const RowEntry& TopEntry() const;
     const RowEntry& FocusEntry() const;
     int FocusRow() const { return mFocus; }
@@ -83,6 +87,8 @@ public:
 
 signals:
     void RowsFilled();
+    /// The order is another, or entries may have come or gone.
+    void EntriesChanged();
     /// The focus row is another, or shows another entry.
     void FocusEntryChanged();
 

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr QChar kIndentMark{0x7F};
-constexpr int kFlagGap = 2; // between a text and its flags
 
 constexpr std::array<std::pair<int, BmpId>, 5> kFlagPictures{{
     {RowFlag::Dated, Bmp::Calendar},

@@ -36,6 +36,8 @@ public:
     static QString tweakTextForPainting(const MNEntry& entry);
 
 protected:
+    static constexpr int kFlagGap = 2; ///< between a text and its flags
+
     /// Where the text of a stacked field ends; nothing for any other field.
     using EndPosition = std::optional<int>;
 

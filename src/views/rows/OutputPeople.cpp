@@ -12,7 +12,6 @@ namespace {
 constexpr int kFewestLinesForAddress = 3;
 constexpr int kAddressIndent = 2;      // characters
 constexpr int kExpandedNameWidth = 40; // characters
-constexpr int kFlagGap = 2;
 
 QString formatAddressBuf(const AddressFields& address, const RowStyle& style, int lines)
 {
@@ -55,16 +54,19 @@ void MNOutputPeople::Paint(RowCanvas& canvas) const
     PaintFields(canvas, others);
 }
 
+QString MNOutputPeople::NameLine(const MNEntry& entry, const RowStyle& style)
+{
+    if (!entry.CanView())
+        return tweakTextForPainting(entry);
+    const AddressFields& address = entry.Record().address;
+    return style.byName || address.company.isEmpty() ? RvdbFormatDisplayName(address) : address.company;
+}
+
 void MNOutputPeople::paintNameAddress(RowCanvas& canvas, const MNFieldLoc& field, Flags flags)
 {
     const RowStyle& style = canvas.Style();
     const int lines = field.rect.height() / canvas.LineHeight();
-    const QString name = canvas.Text([&style](const MNEntry& entry) {
-        const AddressFields& address = entry.Record().address;
-        if (!entry.CanView())
-            return tweakTextForPainting(entry);
-        return style.byName || address.company.isEmpty() ? RvdbFormatDisplayName(address) : address.company;
-    });
+    const QString name = canvas.Text([&style](const MNEntry& entry) { return NameLine(entry, style); });
     const QString address =
         canvas.Text([&](const MNEntry& entry) { return formatAddressBuf(entry.Record().address, style, lines); });
 

@@ -8,6 +8,9 @@ class MNOutputPeople : public MNOutputEntryBase
 public:
     void Paint(RowCanvas& canvas) const override;
 
+    /// The first line of the row: the person or the company, whichever the list is sorted by.
+    static QString NameLine(const MNEntry& entry, const RowStyle& style);
+
 protected:
     QString SpecialText(const MNEntry& entry) const override;
 

@@ -1,9 +1,26 @@
 // The view's search, and moving it by date.
 #include "editor/TextEditor.h"
+#include "rvdb/Database.h"
 #include "search/AccessMgr.h"
 #include "search/FindDateDialog.h"
 #include "views/pane/ViewPane.h"
 #include "views/window/ViewWindow.h"
+#include "workspace/Workspace.h"
+
+namespace {
+
+un_date_time StartOfPeriod(un_date_time date, DateUnit period)
+{
+    if (period == DateUnit::Month)
+        return {date.Year(), date.Month(), 1};
+    if (period == DateUnit::Week) {
+        const WeekStart weekStart = CurrentDatabase().User().preferences.FirstWeekday();
+        RvosSubtractFromDate(date, RvosGetWeekday(date, weekStart) - 1, DateUnit::Day);
+    }
+    return date;
+}
+
+} // namespace
 
 MNAccessMgr& MNViewWindow::AccessMgr()
 {
@@ -57,9 +74,14 @@ void MNViewWindow::GotoDate(un_date_time date)
 
 un_date_time MNViewWindow::ScanEntries(ScanDirection direction)
 {
+    return NextPeriod(direction, DateUnit::Day);
+}
+
+un_date_time MNViewWindow::NextPeriod(ScanDirection direction, DateUnit period)
+{
     const bool isForward = direction == ScanDirection::Forward;
-    un_date_time day = mDate;
-    if (!RvosAddToDate(day, isForward ? 1 : -1, DateUnit::Day))
+    un_date_time day = StartOfPeriod(mDate, period);
+    if (!RvosAddToDate(day, isForward ? 1 : -1, isForward ? period : DateUnit::Day))
         return {};
 
     MNEntryCollector byDate(IndexId::Date, *mAccessMgr);

@@ -99,6 +99,10 @@ void MNViewWindow::SetupWindow(MNViewRibbon* ribbon, const QString& defaultsSect
         mPanes.push_back({{}, pane});
         WatchPresses(*pane);
         connect(pane, &MNViewPane::FocusEntryChanged, this, &MNViewWindow::LoadNote);
+        connect(pane, &MNViewPane::EntriesChanged, this, [this, pane] {
+            if (LastActivated() == this && pane == mActivePane)
+                DeselectUnlisted(pane->Order());
+        });
     }
     mActivePane = GetPaneByIndex(0);
     setFocusProxy(mActivePane);
@@ -122,12 +126,22 @@ MNViewPane* MNViewWindow::GetPaneByIndex(int index) const
     return index >= 0 && index < std::ssize(mPanes) ? mPanes[index].pane : nullptr;
 }
 
+int MNViewWindow::GetActivePaneIndex() const
+{
+    return mActivePane ? mActivePane->Index() : -1;
+}
+
+bool MNViewWindow::IsActivePaneNearStart() const
+{
+    return !mActivePane || mActivePane->IsNearStart();
+}
+
 HelpId MNViewWindow::GetHelpContext() const
 {
     return Help::Contents;
 }
 
-QColor MNViewWindow::GetHeadingColor() const
+QColor MNViewWindow::GetHeadingColour() const
 {
     return Color::PastelGreen;
 }
@@ -153,6 +167,12 @@ QString MNViewWindow::GetFieldName(ColumnId id) const
     };
     const auto found = kHeadings.find(id);
     return found != kHeadings.end() ? LoadString(found->second) : QString();
+}
+
+QString MNViewWindow::GetDisplayText(const MNKey& key) const
+{
+    const QString text = key.GetData();
+    return text.isEmpty() ? CurrentDatabase().FormatDate(key.GetDate()) : text;
 }
 
 bool MNViewWindow::ShowsAssignees()
@@ -189,7 +209,7 @@ void MNViewWindow::setPosition()
     mPage->SetOutside({0, 0, TabWidth(), RibbonHeight()});
     if (mRibbon)
         mRibbon->setGeometry(0, mPage->height() - RibbonHeight(), mPage->width(), RibbonHeight());
-    mNotePane->SetCaptionStyle(mStyle.heading, GetHeadingColor());
+    mNotePane->SetCaptionStyle(mStyle.heading, GetHeadingColour());
     mNotePane->setGeometry(getZoomRect());
 
     QRect area = ListArea();
@@ -198,7 +218,7 @@ void MNViewWindow::setPosition()
     for (MNPaneLoc& place : mPanes) {
         place.rect = area;
         place.pane->Columns().ClearColumns();
-        place.pane->SetHeadingColor(GetHeadingColor());
+        place.pane->SetHeadingColor(GetHeadingColour());
         buildPane(place);
         place.pane->setGeometry(place.rect);
         place.pane->LayoutPane();
@@ -228,7 +248,7 @@ void MNViewWindow::RepaintPanes()
         LeaveNote();
 }
 
-void MNViewWindow::RestartPanes()
+void MNViewWindow::ResetPanes()
 {
     mDate = mDate.WithoutTime();
     for (const MNPaneLoc& place : mPanes)
@@ -248,7 +268,7 @@ void MNViewWindow::ChangeSort(CmdId)
     if (mIsActive)
         UpdateViewSpecificMenus(true);
     setPosition();
-    RestartPanes();
+    ResetPanes();
 }
 
 void MNViewWindow::GotoKey(const MNKey& key)

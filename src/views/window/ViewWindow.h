@@ -35,8 +35,13 @@ public:
     const RowStyle& Style() const { return mStyle; }
     /// A column's heading; empty for one that has none.
     virtual QString GetFieldName(ColumnId id) const;
+    /// What an entry is sorted by, as the user would write it.
+    virtual QString GetDisplayText(const MNKey& key) const;
 
     MNViewPane* ActivePane() const { return mActivePane; }
+    /// -1 when there is none.
+    int GetActivePaneIndex() const;
+    bool IsActivePaneNearStart() const;
     /// Null when there is no such pane.
     MNViewPane* GetPaneByIndex(int index) const;
     /// Whether its panes show the selection and the focus.
@@ -48,7 +53,7 @@ public:
     void Refresh(bool force) final;
     void ChangeFont() final;
     void setPosition() override;
-    void RestartPanes() final;
+    void ResetPanes() final;
 
     MNAccessMgr& AccessMgr() final;
     bool ChangeSearch(AccessType type) final;
@@ -64,6 +69,8 @@ public:
     bool ToggleDisplayFlag() final;
     void GotoDate(un_date_time date) override;
     un_date_time ScanEntries(ScanDirection direction) final;
+    /// The date of the nearest entry after or before the day, week or month of the view's date, if there is one.
+    un_date_time NextPeriod(ScanDirection direction, DateUnit period);
 
     NotePane& Notes() const { return *mNotePane; }
     bool IsNoteShown() const { return !mNotePane->isHidden(); }
@@ -91,7 +98,7 @@ protected:
     virtual PaneOrder AllocateEntryCollector(int paneIndex) = 0;
     /// Sets the pane's columns, in a table that has been cleared. The rectangle comes as the whole of the list area.
     virtual void buildPane(MNPaneLoc& place) = 0;
-    virtual QColor GetHeadingColor() const;
+    virtual QColor GetHeadingColour() const;
     /// The room to leave at the right edge.
     virtual int TabWidth() const { return 0; }
     virtual void UpdateViewSpecificMenus(bool active) = 0;
