@@ -21,6 +21,12 @@ QRect Inset(const QRect& rect, int by)
     return rect.adjusted(by, by, -by, -by);
 }
 
+// The selection's frame starts in the lines between the rows, so that it leaves accents and descenders free.
+QRect WithGaps(const QRect& row)
+{
+    return row.adjusted(0, -1, 0, 1);
+}
+
 } // namespace
 
 bool MNViewPane::IsFocusRow(int row) const
@@ -52,7 +58,7 @@ void MNViewPane::paintEvent(QPaintEvent* event)
     painter.setClipRect(mCell.rect.adjusted(mBarOnLeft ? beside : 0, HeadingHeight(), mBarOnLeft ? 0 : -beside, 0));
     painter.translate(-HorizontalOffset(), 0);
     for (int row = 0; row < RowCount(); ++row) {
-        if (RowRect(row).intersects(event->rect())) {
+        if (WithGaps(RowRect(row)).intersects(event->rect())) {
             PaintRow(painter, row);
             PaintRowFrame(painter, row);
         }
@@ -90,8 +96,8 @@ void MNViewPane::PaintRow(QPainter& painter, int row)
 
 void MNViewPane::PaintRowFrame(QPainter& painter, int row) const
 {
-    const QRect& rect = mCell.entries[row].rect;
     const bool isSelected = IsSelectedRow(row);
+    const QRect rect = isSelected ? WithGaps(mCell.entries[row].rect) : mCell.entries[row].rect;
     for (int line = 0; line < (isSelected ? kSelectionFrame : 1); ++line)
         RVGdi::FrameRect(painter, Inset(rect, line), isSelected ? Color::Highlight : Color::LightGray);
 

@@ -76,7 +76,7 @@ void RowCanvas::DrawText(const MNFieldLoc& field, int flags, const QString& text
         return;
     mPainter->setFont(font);
     mPainter->setPen(field.textColor.isValid() ? field.textColor : Color::Text);
-    mPainter->drawText(field.rect.translated(0, -1), flags | Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop, text);
+    mPainter->drawText(field.rect, flags | Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop, text);
 }
 
 void RowCanvas::DrawPicture(const QRect& cell, BmpId picture)
