@@ -9,6 +9,10 @@
 #include <QDir>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace {
 
@@ -115,7 +119,25 @@ TEST_F(RebuildTest, SavesWhatThereIsOfAFileThatWasCutShort)
     EXPECT_GT(Count(), 100);
 }
 
-TEST_F(RebuildTest, WhicheverPageIsDamagedTheResultOpensOrTheOriginalStays)
+TEST_F(RebuildTest, ALostHeaderCostsNothingButAnotherKindOfFileIsLeftAlone)
+{
+    FillAndClose(500);
+    Store(Bytes().replace(0, kPage, QByteArray(kPage, '\xAB')));
+    EXPECT_EQ(book->Open(), Status::Damaged);
+    EXPECT_OK(Rebuild());
+    EXPECT_OK(book->Open());
+    EXPECT_EQ(Count(), 500);
+    book->Close();
+    EXPECT_OK(MNDatabase::RemoveFiles(book.Folder(), "BAK"));
+
+    const QByteArray letter = QByteArray("Dear Ada, ").repeated(50000);
+    Store(letter);
+    script.ExpectMessage(StatusText(Status::Damaged));
+    EXPECT_EQ(Rebuild(), Status::Reported);
+    EXPECT_EQ(Bytes(), letter);
+}
+
+TEST_F(RebuildTest, WhicheverPageIsDamagedTheResultOpens)
 {
     struct : MessagePresenter
     {
@@ -124,12 +146,8 @@ TEST_F(RebuildTest, WhicheverPageIsDamagedTheResultOpensOrTheOriginalStays)
     FillAndClose(60);
     const QByteArray sound = Bytes();
     for (qsizetype at = 0; at < sound.size(); at += kPage) {
-        const QByteArray damaged = QByteArray(sound).replace(at, kPage, QByteArray(kPage, '\0'));
-        Store(damaged);
-        if (Failed(Rebuild())) {
-            EXPECT_EQ(Bytes(), damaged) << at;
-            continue;
-        }
+        Store(QByteArray(sound).replace(at, kPage, QByteArray(kPage, '\0')));
+        ASSERT_EQ(Rebuild(), Status::Ok) << at;
         EXPECT_OK(book->Open());
         EXPECT_NE(book.AddAddress("New"), kNoEntry) << at;
         book->Close();
@@ -154,6 +172,43 @@ TEST_F(RebuildTest, ACancelAtAnyStepLeavesNoTrace)
     }
     EXPECT_GT(steps, 3);
     EXPECT_TRUE(MNDatabase::Exists(book.Folder(), "BAK"));
+}
+
+TEST_F(RebuildTest, BeingKilledAtAnyStepLeavesTheOriginalAndAtMostAWholeBackup)
+{
+    struct DiesLater : RVTaskFeedbackProtocol
+    {
+        Status CheckCancel() override
+        {
+            if (stepsLeft-- == 0)
+                raise(SIGKILL);
+            return Status::Ok;
+        }
+        int stepsLeft = 0;
+    } feedback;
+    const auto isKilled = [&] {
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(static_cast<int>(Rebuild(feedback)));
+        int status = 0;
+        return waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+    };
+
+    FillAndClose(10);
+    const QByteArray original = Bytes();
+    const QStringList files = Files();
+    for (; isKilled(); ++feedback.stepsLeft) {
+        EXPECT_EQ(Bytes(), original) << feedback.stepsLeft;
+        if (MNDatabase::Exists(book.Folder(), "BAK")) {
+            EXPECT_EQ(Bytes("BAK"), original);
+            EXPECT_OK(MNDatabase::RemoveFiles(book.Folder(), "BAK"));
+        }
+        EXPECT_EQ(Files(), files) << feedback.stepsLeft;
+    }
+    EXPECT_GT(feedback.stepsLeft, 3);
+    EXPECT_TRUE(MNDatabase::Exists(book.Folder(), "BAK"));
+    EXPECT_OK(book->Open());
+    EXPECT_EQ(Count(), 10);
 }
 
 TEST_F(RebuildTest, OnlyTheSupervisorRebuildsANetworkedDatabase)

@@ -36,10 +36,13 @@ HelpId HelpFor(DbOperation operation)
     case DbOperation::Open:
         break;
     case DbOperation::New:
+    case DbOperation::TranslateInto:
         return Help::NewDatabase;
     case DbOperation::Copy:
     case DbOperation::Rename:
         return Help::RenameDatabase;
+    case DbOperation::TranslateFrom:
+        return Help::ChooseDatabaseToTranslate;
     case DbOperation::Rebuild:
         return Help::ChooseDatabaseToRebuild;
     }
@@ -98,6 +101,7 @@ void DbOpnDlg::SetCaption()
     case DbOperation::Open:
         break;
     case DbOperation::New:
+    case DbOperation::TranslateInto:
         setWindowTitle(LoadString(Str::CreateDatabaseCaption));
         break;
     case DbOperation::Copy:
@@ -105,6 +109,9 @@ void DbOpnDlg::SetCaption()
         break;
     case DbOperation::Rename:
         setWindowTitle(FormatString(Str::RenameDatabaseCaption, CurrentDatabase().Name()));
+        break;
+    case DbOperation::TranslateFrom:
+        setWindowTitle(LoadString(Str::TranslateDatabaseCaption));
         break;
     case DbOperation::Rebuild:
         setWindowTitle(LoadString(Str::RebuildDatabaseCaption));
@@ -200,7 +207,7 @@ bool DbOpnDlg::eventFilter(QObject* watched, QEvent* event)
     return MNDialog::eventFilter(watched, event);
 }
 
-std::optional<QString> DbOpnDlg::FindListedName() const
+std::optional<QString> DbOpnDlg::CheckForValidName() const
 {
     const auto& databases = Control<QListWidget>(Databases);
     for (const Qt::MatchFlags match : {Qt::MatchFlags(Qt::MatchExactly), Qt::MatchFlags(Qt::MatchFixedString)}) {
@@ -216,7 +223,7 @@ void DbOpnDlg::CmOk()
     if (typed.isEmpty())
         return;
 
-    const std::optional<QString> listed = FindListedName();
+    const std::optional<QString> listed = CheckForValidName();
     if (!listed && (mOperation == DbOperation::Open || !IsValidDatabaseName(typed))) {
         RVErrorRecord::ShowMessage(Str::InvalidDatabaseName);
         mNameEdit.Reset();

@@ -13,8 +13,8 @@
 class MNLastPath;
 class RVT_TEdit;
 
-/// Rebuild only chooses: it leaves the choice as the location of the database object.
-enum class DbOperation { Open, New, Copy, Rename, Rebuild };
+/// The last three only choose. Rebuild and TranslateInto leave the choice as the location of the database object.
+enum class DbOperation { Open, New, Copy, Rename, TranslateFrom, Rebuild, TranslateInto };
 
 /// Closes every view, or tells the user that this is needed first.
 bool CloseViewsOrSaySo();
@@ -49,11 +49,12 @@ private:
     void EnterSelectedFolder();
     void CmDriveCombobox_CloseUp(int place);
     /// The listed spelling of the name that was typed.
-    std::optional<QString> FindListedName() const;
+    std::optional<QString> CheckForValidName() const;
 
     bool CreateTarget();
     bool CopyToTarget();
     bool RenameToTarget();
+    bool NameTranslationTarget();
     bool TargetIsOpenDatabase() const;
     bool CheckTargetIsFree();
     bool SwitchToTarget(const std::function<bool(MNLastPath&)>& finish = {});

@@ -23,6 +23,12 @@ QString OwnerOfNewDatabase()
     return isKnownByName ? database.WhoCat().NameOf(WhoOfUser(user.Number())) : user.Name();
 }
 
+bool ClosesViews(DbOperation operation)
+{
+    using enum DbOperation;
+    return operation == Open || operation == New || operation == Copy || operation == Rebuild;
+}
+
 } // namespace
 
 bool CloseViewsOrSaySo()
@@ -35,7 +41,7 @@ bool CloseViewsOrSaySo()
 
 bool DbOpnDlg::CanClose()
 {
-    if (mOperation != DbOperation::Rename && !CloseViewsOrSaySo()) {
+    if (ClosesViews(mOperation) && !CloseViewsOrSaySo()) {
         EndDialog(Ctl::Cancel);
         return false;
     }
@@ -50,10 +56,25 @@ bool DbOpnDlg::CanClose()
         return CopyToTarget() && SwitchToTarget();
     case DbOperation::Rename:
         return TargetIsOpenDatabase() ? SwitchToTarget() : RenameToTarget();
+    case DbOperation::TranslateFrom:
+        break;
     case DbOperation::Rebuild:
         CurrentDatabase().SetLocation(mFolder, mName);
         break;
+    case DbOperation::TranslateInto:
+        return NameTranslationTarget();
     }
+    return true;
+}
+
+bool DbOpnDlg::NameTranslationTarget()
+{
+    if (MNDatabase::Exists(mFolder, mName)) {
+        RVErrorRecord::ShowMessage(Str::TranslationTargetExists, Box::Stop);
+        FocusControl(open_database::Name);
+        return false;
+    }
+    CurrentDatabase().SetLocation(mFolder, mName);
     return true;
 }
 

@@ -9,6 +9,7 @@ namespace Str {
 inline constexpr StrId FileAlreadyExists{29};
 inline constexpr StrId DatabaseInUse{33};
 inline constexpr StrId NoExtensionWanted{241};
+inline constexpr StrId TranslationTargetExists{242};
 inline constexpr StrId InvalidDatabaseName{243};
 inline constexpr StrId OpenSelectedDatabaseHint{445};
 inline constexpr StrId CreateDatabaseCaption{34500};
@@ -23,6 +24,7 @@ inline constexpr StrId OpeningFolder{34508};
 inline constexpr StrId DatabasesPlace{34509};
 inline constexpr StrId HomePlace{34510};
 inline constexpr StrId RootPlace{34511};
+inline constexpr StrId TranslateDatabaseCaption{34512};
 
 // Passwords
 inline constexpr StrId PasswordEnteredHint{457};
@@ -40,6 +42,7 @@ inline constexpr StrId RebuildCopyingLists{34533};
 inline constexpr StrId RebuildIndexingText{34534};
 inline constexpr StrId RebuildMakingBackup{34535};
 inline constexpr StrId RebuildReplacing{34536};
+inline constexpr StrId RebuildFindingTables{34537};
 inline constexpr StrId RebuildLosses{34540};
 inline constexpr StrId LostEntries{34541};
 inline constexpr StrId LostEntriesAmong{34542};
@@ -66,6 +69,7 @@ inline constexpr HelpId RebuildDatabase{710};
 inline constexpr HelpId NewDatabase{1050};
 inline constexpr HelpId RenameDatabase{1100};
 inline constexpr HelpId OpenDatabase{1200};
+inline constexpr HelpId ChooseDatabaseToTranslate{1600};
 inline constexpr HelpId ChooseDatabaseToRebuild{1650};
 } // namespace Help
 

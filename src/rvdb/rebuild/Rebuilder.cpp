@@ -4,6 +4,7 @@
 #include "res/ids/Databases.h"
 #include "rvdb/Database.h"
 #include "rvdb/rebuild/Salvage.h"
+#include "rvdb/rebuild/SchemaPages.h"
 #include "rvos/Errors.h"
 
 #include <QDir>
@@ -16,34 +17,62 @@ namespace {
 
 constexpr qint64 kBytesPerStep = 4 << 20;
 
-/// The copy gets its name, replacing any file of that name, only once it is whole and on the disk.
-Status CopyFile(const QString& from, const QString& to, QFile::Permissions permissions,
-                RVTaskFeedbackProtocol& feedback)
+Status CopyBytes(QFile& from, QFileDevice& to, RVTaskFeedbackProtocol& feedback)
 {
-    QFile source(from);
-    QSaveFile copy(to);
-    errno = EACCES; // Qt refuses a read-only file without a system call that fails.
-    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly))
-        return StatusFromErrno(errno);
-    copy.setPermissions(permissions);
-
-    while (!source.atEnd()) {
-        const QByteArray bytes = source.read(kBytesPerStep);
-        if (bytes.isEmpty() || copy.write(bytes) != bytes.size())
+    for (from.reset(); !from.atEnd();) {
+        const QByteArray bytes = from.read(kBytesPerStep);
+        if (bytes.isEmpty() || to.write(bytes) != bytes.size())
             return StatusFromErrno(errno);
-        if (const Status status = feedback.ReportProgress(source.pos(), source.size()); Failed(status))
+        if (const Status status = feedback.ReportProgress(from.pos(), from.size()); Failed(status))
             return status;
     }
-    return copy.flush() && copy.commit() ? Status::Ok : StatusFromErrno(errno);
+    return to.flush() ? Status::Ok : StatusFromErrno(errno);
 }
 
-Status BackUpAndReplace(const RebuildRequest& request, const QString& draft, RVTaskFeedbackProtocol& feedback)
+/// The copy gets its name, replacing any file of that name, only once it is whole and on the disk.
+Status CopyFile(QFile& from, const QString& to, QFile::Permissions permissions, RVTaskFeedbackProtocol& feedback)
+{
+    QSaveFile copy(to);
+    errno = EACCES; // Qt refuses a read-only file without a system call that fails.
+    if (!copy.open(QIODevice::WriteOnly))
+        return StatusFromErrno(errno);
+    copy.setPermissions(permissions);
+    if (const Status status = CopyBytes(from, copy, feedback); Failed(status))
+        return status;
+    return copy.commit() ? Status::Ok : StatusFromErrno(errno);
+}
+
+/// The file has a name only while `open` needs one, so that not even a rebuild that is killed leaves it behind.
+Status OpenByName(QTemporaryFile& file, const auto& open)
+{
+    const Status status = open(file.fileName());
+    file.setAutoRemove(!QFile::remove(file.fileName()));
+    return status;
+}
+
+/// A database that no longer says where its tables are is read from `copy`, into which that is written anew.
+Status OpenSource(Salvage& salvage, QFile& original, QTemporaryFile& copy, RVTaskFeedbackProtocol& feedback)
+{
+    Status status = salvage.Open(original.fileName());
+    if (status != Status::Damaged)
+        return status;
+
+    feedback.SetMessage(LoadString(Str::RebuildFindingTables));
+    status = CopyBytes(original, copy, feedback);
+    if (!Failed(status))
+        status = RestoreSchemaPages(copy);
+    if (!Failed(status))
+        status = OpenByName(copy, [&](const QString& name) { return salvage.Open(name); });
+    // Only its options still show that the file is one of our databases.
+    return Failed(status) || salvage.HasFoundOptions() ? status : Status::Damaged;
+}
+
+Status BackUpAndReplace(const RebuildRequest& request, QFile& original, QFile& draft, RVTaskFeedbackProtocol& feedback)
 {
     if (MNDatabase::Exists(request.folder, request.backupName))
         return Status::FileExists;
-    const QString original = MNDatabase::DataFile(request.folder, request.name);
     const QString backup = MNDatabase::DataFile(request.folder, request.backupName);
-    const QFile::Permissions permissions = QFile::permissions(original);
+    const QFile::Permissions permissions = original.permissions();
 
     feedback.SetMessage(LoadString(Str::RebuildMakingBackup));
     QFile::remove(backup + "-journal"); // of a lost database of that name; it would be played back into this one
@@ -51,7 +80,7 @@ Status BackUpAndReplace(const RebuildRequest& request, const QString& draft, RVT
         return status;
 
     feedback.SetMessage(LoadString(Str::RebuildReplacing));
-    const Status status = CopyFile(draft, original, permissions, feedback);
+    const Status status = CopyFile(draft, original.fileName(), permissions, feedback);
     if (Failed(status))
         QFile::remove(backup);
     else
@@ -76,8 +105,8 @@ Status RVDBRebuilder::Run(const RebuildRequest& request, RVTaskFeedbackProtocol&
 
 Status RVDBRebuilder::Rebuild(const RebuildRequest& request, RVTaskFeedbackProtocol& feedback, QString& losses) const
 {
-    const QString original = MNDatabase::DataFile(request.folder, request.name);
-    if (!QFile::exists(original))
+    QFile original(MNDatabase::DataFile(request.folder, request.name));
+    if (!original.exists())
         return Status::NotFound;
     if (MNDatabase::Exists(request.folder, request.backupName))
         return Status::FileExists;
@@ -89,21 +118,26 @@ Status RVDBRebuilder::Rebuild(const RebuildRequest& request, RVTaskFeedbackProto
         return Status::InUse;
 
     const QDir scratch(request.temporaryFolder.isEmpty() ? request.folder : request.temporaryFolder);
-    QTemporaryFile draft(scratch.absoluteFilePath(request.name + ".XXXXXX.tmp"));
-    if (!draft.open()) {
+    const QString pattern = scratch.absoluteFilePath(request.name + ".XXXXXX.tmp");
+    QTemporaryFile draft(pattern);
+    QTemporaryFile copy(pattern);
+    if (!draft.open() || !copy.open()) {
         Check(scratch.exists() ? Status::ReadOnly : Status::NotFound, FormatString(Str::OpeningFolder, scratch.path()));
         return Status::Reported;
     }
+    if (!original.open(QIODevice::ReadOnly))
+        return StatusFromErrno(errno);
 
     {
         Salvage salvage(mSystem, feedback);
-        if (const Status status = salvage.Open(original); Failed(status))
-            return status;
-        if (salvage.Options().networked && mUserIndex != kSupervisorIndex)
-            return Status::NoRights;
-        if (const Status status = salvage.WriteTo(draft.fileName()); Failed(status))
+        Status status = OpenSource(salvage, original, copy, feedback);
+        if (!Failed(status) && salvage.Options().networked && mUserIndex != kSupervisorIndex)
+            status = Status::NoRights;
+        if (!Failed(status))
+            status = OpenByName(draft, [&](const QString& name) { return salvage.CreateTarget(name); });
+        if (Failed(status) || Failed(status = salvage.CopyAll()))
             return status;
         losses = salvage.Losses();
     }
-    return BackUpAndReplace(request, draft.fileName(), feedback);
+    return BackUpAndReplace(request, original, draft, feedback);
 }

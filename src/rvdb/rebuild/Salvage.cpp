@@ -60,7 +60,11 @@ Status Salvage::Open(const QString& file)
         return status;
     if (const Status status = mSource.Guard([&] { return CheckVersion(mSource); }); Failed(status))
         return status;
-    if (!Survives([&] { mSource.Query("SELECT id FROM entries"); }))
+    const auto readSchema = [&] {
+        mSource.Scalar("SELECT sum(length(sql)) FROM sqlite_schema");
+        mSource.Query("SELECT id FROM entries");
+    };
+    if (!Survives(readSchema))
         return Status::Damaged;
 
     if (!Survives([&] { mOptions = ReadOptions(mSource); })) {
@@ -76,16 +80,24 @@ Status Salvage::Open(const QString& file)
     return Status::Ok;
 }
 
-Status Salvage::WriteTo(const QString& file)
+bool Salvage::HasFoundOptions() const
 {
-    Status status = mTarget.Open(file);
-    if (!Failed(status))
-        status = mTarget.Guard([&] {
-            mTarget.Sql().exec("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF");
-            return mTarget.Write([&] { CreateSchema(mTarget); });
-        });
-    if (!Failed(status))
-        status = CopyEntries();
+    return !mLostParts.contains(Str::LostOptions) && !mOptions.systemLocation.isEmpty();
+}
+
+Status Salvage::CreateTarget(const QString& file)
+{
+    if (const Status status = mTarget.Open(file); Failed(status))
+        return status;
+    return mTarget.Guard([&] {
+        mTarget.Sql().exec("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF");
+        return mTarget.Write([&] { CreateSchema(mTarget); });
+    });
+}
+
+Status Salvage::CopyAll()
+{
+    Status status = CopyEntries();
     if (!Failed(status)) {
         mFeedback.SetMessage(LoadString(Str::RebuildCopyingLists));
         status = mTarget.Write([&] { CopyOtherTables(); });

@@ -23,9 +23,12 @@ public:
     /// Damaged when the file does not even say where its tables are.
     Status Open(const QString& file);
     const DatabaseOptions& Options() const { return mOptions; }
+    bool HasFoundOptions() const;
 
-    /// `file` must be empty, and is of no use after a failure.
-    Status WriteTo(const QString& file);
+    /// `file` must be empty. Its name is not used again, and it is of no use after a failure.
+    Status CreateTarget(const QString& file);
+    /// Closes the target.
+    Status CopyAll();
     /// A line for each thing that was lost; empty when nothing was.
     QString Losses();
 

@@ -141,7 +141,7 @@ bool Dos31Reader::ReadRecord(std::int64_t index, SourceRecord& record)
     record.notesHeading = DialCodeNotes(bytes, address);
     record.categories = CategoriesOf(bytes);
     record.setsNoteApart = true;
-    entry.notes.text = NoteOf(bytes);
+    entry.notes.text = ReadRecordNotes(bytes);
     return true;
 }
 
@@ -165,7 +165,7 @@ void Dos31Reader::ReadNoteIndex()
     }
 }
 
-QString Dos31Reader::NoteOf(SourceBytes bytes)
+QString Dos31Reader::ReadRecordNotes(SourceBytes bytes)
 {
     if (!Require(mFiles.noteLines, Str::CannotOpenNoteFile, Str::CannotReadNoteFile))
         return {};

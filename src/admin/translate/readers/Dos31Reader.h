@@ -29,7 +29,7 @@ private:
     bool ReadRecord(std::int64_t index, SourceRecord& record) override;
 
     void ReadNoteIndex();
-    QString NoteOf(SourceBytes bytes);
+    QString ReadRecordNotes(SourceBytes bytes);
     std::vector<SourceCategory> CategoriesOf(SourceBytes bytes);
     QString DialCodeNotes(SourceBytes bytes, const AddressFields& address);
     QString PhonePrefixSuffixNote(int prefix, int suffix, const PhoneRow& row);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr ByteRange kFirstRecord{1024, 1024};
 
-constexpr qsizetype kFlagsAt = 0, kNoteOffsetAt = 22, kNoteLengthAt = 26;
+constexpr qsizetype kFlagsAt = 0, kReadPhnNotesfsetAt = 22, kNoteLengthAt = 26;
 constexpr int kSkipFlag = 0x10;
 constexpr ByteRange kFirstContacted{4, 6}, kLastContacted{10, 6}, kModified{16, 6};
 constexpr ByteRange kCoworker{28, 40}, kFirstName{69, 20}, kLastName{89, 20}, kInitial{109, 2}, kNickname{111, 40};
@@ -147,7 +147,7 @@ bool Dos41Reader::ReadRecord(std::int64_t index, SourceRecord& record)
     record.keys = KeysOf(bytes);
     record.categories = CategoriesOf(bytes);
     entry.notes.text = ContactLine(Str::NoteFirstContacted, bytes.Part(kFirstContacted)) +
-                       ContactLine(Str::NoteLastContacted, bytes.Part(kLastContacted)) + NoteOf(bytes);
+                       ContactLine(Str::NoteLastContacted, bytes.Part(kLastContacted)) + ReadPhnNotes(bytes);
     return true;
 }
 
@@ -175,9 +175,9 @@ std::vector<SourceCategory> Dos41Reader::CategoriesOf(SourceBytes bytes)
     return categories;
 }
 
-QString Dos41Reader::NoteOf(SourceBytes bytes)
+QString Dos41Reader::ReadPhnNotes(SourceBytes bytes)
 {
-    const ByteRange note{bytes.DoubleWord(kNoteOffsetAt), bytes.Word(kNoteLengthAt)};
+    const ByteRange note{bytes.DoubleWord(kReadPhnNotesfsetAt), bytes.Word(kNoteLengthAt)};
     if (note.offset == 0 || !Require(mFiles.notes, Str::CannotOpenNoteFile, Str::CannotReadNoteFile))
         return {};
     const SourceBytes notes(mFiles.notes.bytes);

@@ -28,7 +28,7 @@ private:
 
     void SetPhones(EntryRecord& entry, SourceBytes bytes) const;
     std::vector<SourceCategory> CategoriesOf(SourceBytes bytes);
-    QString NoteOf(SourceBytes bytes);
+    QString ReadPhnNotes(SourceBytes bytes);
 
     Dos41Files mFiles;
     std::map<QString, QString> mDescriptions; ///< by category code

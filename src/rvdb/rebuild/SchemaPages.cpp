@@ -1,0 +1,60 @@
+#include "rvdb/rebuild/SchemaPages.h"
+
+#include "rvdb/store/Schema.h"
+#include "rvdb/store/Store.h"
+
+#include <QFileDevice>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <map>
+#include <memory>
+
+namespace {
+
+// In the file's header. Where it is 0, SQLite goes by the size of the file.
+constexpr qsizetype kPageCountAt = 28, kPageCountSize = 4;
+
+/// By their places in the file.
+using Pages = std::map<qint64, QByteArray>;
+
+// In a new database, these are all the pages but the first of each table and index.
+Pages SchemaPagesOf(Store& store)
+{
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> image(
+        sqlite3_serialize(store.Sql().getHandle(), "main", &size, 0), sqlite3_free);
+    if (!image)
+        throw std::bad_alloc();
+
+    Pages pages;
+    const qint64 pageSize = store.Scalar("PRAGMA page_size");
+    for (qint64 at = 0; at < size; at += pageSize)
+        pages[at] = QByteArrayView(image.get() + at, pageSize).toByteArray();
+    for (SqlQuery row = store.Query("SELECT rootpage FROM sqlite_schema"); row.Step();)
+        pages.erase((row.Int64(0) - 1) * pageSize);
+    pages[0].replace(kPageCountAt, kPageCountSize, QByteArray(kPageCountSize, '\0'));
+    return pages;
+}
+
+} // namespace
+
+Status RestoreSchemaPages(QFileDevice& file)
+{
+    Store model;
+    Pages pages;
+    Status status = model.Open(":memory:");
+    if (!Failed(status))
+        status = model.Write([&] { CreateSchema(model); });
+    if (!Failed(status))
+        status = model.Read([&] { pages = SchemaPagesOf(model); });
+    if (Failed(status))
+        return status;
+
+    for (const auto& [at, page] : pages) {
+        if (!file.seek(at) || file.write(page) != page.size())
+            return StatusFromErrno(errno);
+    }
+    return file.flush() ? Status::Ok : StatusFromErrno(errno);
+}
