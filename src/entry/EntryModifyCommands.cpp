@@ -40,8 +40,10 @@ void MNEntryModify::CmHandleDeleteCurrentBtn()
         return;
 
     const Status status = mDraft.Delete();
-    if (status == Status::Cancelled)
+    if (status == Status::Cancelled) {
+        activateWindow(); // the question about occurrences belongs to the main window
         return;
+    }
     WorkspaceFrame& frame = Workspace::Current().Frame();
     if (Failed(status)) {
         frame.FailureMsg(EntryAction::Delete, 1);

@@ -9,7 +9,7 @@ using namespace attachment_command;
 MNAttachFileOpenDlg::MNAttachFileOpenDlg(QWidget* parent)
     : QFileDialog(parent, LoadString(Str::BrowseForAttachment), {}, LoadString(Str::AllFilesFilter))
 {
-    setOption(DontUseNativeDialog);
+    setOptions(DontUseNativeDialog | ReadOnly);
     setFileMode(ExistingFile);
     setViewMode(List);
 }
