@@ -82,17 +82,16 @@ QString MediaName(QSize sheet)
 // Through lp rather than QPrinter, which does not report a job that the printing system refuses.
 PrintReceipt SubmitToQueue(const PrintRequest& request)
 {
-    QStringList arguments{"-d", request.printer.device, "-t", request.title};
-    arguments << "-o"
-              << "media=" + MediaName(request.sheet) << "-o"
-              << "print-scaling=none";
-    arguments << "-o" << (request.duplex ? "sides=two-sided-long-edge" : "sides=one-sided");
+    QStringList options{"media=" + MediaName(request.sheet), "print-scaling=none",
+                        request.duplex ? "sides=two-sided-long-edge" : "sides=one-sided"};
     if (request.bin != PaperBin::Automatic) {
         const auto names = InputSlots(request.printer.device);
         if (const auto slot = names.find(request.bin); slot != names.end())
-            arguments << "-o"
-                      << "InputSlot=" + slot->second;
+            options << "InputSlot=" + slot->second;
     }
+    QStringList arguments{"-d", request.printer.device, "-t", request.title};
+    for (const QString& option : options)
+        arguments += {"-o", option};
     arguments << "--" << request.pdfPath;
     return {Run("lp", arguments, kSubmitTimeoutMs).error, {}};
 }
@@ -155,7 +154,11 @@ std::optional<PrinterCapabilities> DesktopPrinters::Capabilities(const PrinterBl
     const QPrinterInfo info = QPrinterInfo::printerInfo(printer.device);
     if (info.isNull())
         return std::nullopt;
-    for (const QPageSize& size : info.supportedPageSizes()) {
+    QList<QPageSize> sizes = info.supportedPageSizes();
+    // The list of envelope sizes starts on the first paper.
+    std::stable_partition(sizes.begin(), sizes.end(),
+                          [](const QPageSize& size) { return size.key().startsWith("Env"); });
+    for (const QPageSize& size : sizes) {
         const PaperInfo paper = PaperOf(size);
         if (PaperSize(paper.id).isValid() && !std::ranges::count(capabilities.papers, paper.id, &PaperInfo::id))
             capabilities.papers.push_back(paper);

@@ -83,6 +83,7 @@ bool MNReport::StartViewPass(bool turnsPages)
         return false;
 
     PrintJobBlock block = MakePrintJobBlock(*printer, mSettings);
+    block.mode.bin = mParams.paperSource.value_or(block.mode.bin); // for this job alone, lest a style save it
     block.printToFile = mSettings.printToFile;
     block.doubleSided = mParams.doubleSided;
     block.paperHandling = ReadPaperHandling(*printer);

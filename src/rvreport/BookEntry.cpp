@@ -125,7 +125,7 @@ BookRows SetAddressEntry(const ReportItem& item, const LayoutOptions& options, F
 
     EntrySetter setter(fonts, width);
     setter.AddName(item.isAddress ? name : item.callText, item.categories);
-    setter.AddLine(personLeads ? Joined({item.title, otherName}, u", ") : Joined({otherName, item.title}, u", "),
+    setter.AddLine(personLeads ? Joined({item.title, otherName}, u", ") : Joined({otherName, item.title}, u" – "),
                    fonts.Get(Emphasis::Italic));
     setter.AddGroup(LoadString(Str::BookWork), AddressLines(item.work), body);
     setter.AddGroup(LoadString(Str::BookHome), AddressLines(item.home), body);

@@ -29,6 +29,9 @@ JobResult ReportJob::FormatPanels(const FormatBlock& block, const PageSetup& set
 {
     // Which way an envelope feeds is the printer's business, and a continuous form cannot be turned at all.
     mFeedsAsItIs = mData.type == ReportType::Envelopes || setup.continuous;
+    // A partly used sheet lies on top in the tray, so it is printed first however the printer stacks its output.
+    if (!mEmptyPanels.empty())
+        mBlock.paperHandling.firstSheetOnTop = true;
     PanelFormatter formatter(mDocument, mData, setup, mEmptyPanels);
     if (formatter.HasRoom())
         return Format(block, formatter);

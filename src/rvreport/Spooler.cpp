@@ -1,5 +1,6 @@
 #include "rvreport/Spooler.h"
 
+#include "platform/CursorScope.h"
 #include "res/Strings.h"
 #include "res/ids/Printing.h"
 #include "rvos/Errors.h"
@@ -103,10 +104,12 @@ JobResult Spooler::Submit(QSize sheet, const std::vector<SidePainter>& sides, bo
     if (result == JobResult::Stopped)
         return result;
 
-    const PrintReceipt receipt = result == JobResult::Done
-                                     ? mBlock.backend->Submit({mBlock.printer, mBlock.title.title, file.fileName(),
-                                                               sheet, mBlock.mode.bin, duplex})
-                                     : PrintReceipt{file.errorString(), {}};
+    PrintReceipt receipt{file.errorString(), {}};
+    if (result == JobResult::Done) {
+        const CursorScope hourglass;
+        receipt = mBlock.backend->Submit(
+            {mBlock.printer, mBlock.title.title, file.fileName(), sheet, mBlock.mode.bin, duplex});
+    }
     if (!receipt.error.isEmpty()) {
         RVErrorRecord::ShowText(FormatString(Str::PrinterRefusedJob, mBlock.printer.device, receipt.error));
         return JobResult::Failed;

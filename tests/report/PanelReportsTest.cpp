@@ -190,4 +190,20 @@ TEST_F(PanelReports, AQuickPrintOfEnvelopesUsesTheSavedStyleAndItsFeeder)
     EXPECT_EQ(*ReportDll().RVSHAREDDATA->currentSetup, *ReportDll().RVSHAREDDATA->defaultSetup);
 }
 
+TEST_F(PanelReports, TheFeederOfAPreviewIsNotSavedAsThePrintersOwnSource)
+{
+    Select({book.AddAddress("Quill", "Ada", FillIn)});
+    Choose(ReportType::Envelopes);
+    params.PrePrint();
+    params.paperSource = PaperBin::EnvelopeFeeder;
+    script.ExpectDialog<QDialog>([](QDialog& preview) { preview.reject(); });
+    ASSERT_TRUE(MNReport::RunReport(params, true));
+    params.WriteStyleSettings(settings);
+
+    ASSERT_TRUE(Choose(ReportType::Envelopes));
+    params.PrePrint();
+    Print();
+    EXPECT_EQ(printer.jobs.at(0).request.bin, PaperBin::Automatic);
+}
+
 } // namespace

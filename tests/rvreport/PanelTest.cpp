@@ -43,6 +43,14 @@ TEST_F(Panels, EveryLineLiesInsideItsLabelHoweverLong)
         EXPECT_EQ(pages[(i + 5) / 30].TextIn(Label(i + 5)), items[i].addressLines.join(' ')) << i;
 }
 
+TEST_F(Panels, APartlyUsedSheetIsPrintedFirstEvenWhereThePrinterStacksBackwards)
+{
+    AddPeople(40);
+    block.paperHandling.firstSheetOnTop = false;
+    EXPECT_TRUE(Print().at(0).Text().startsWith("N0030"));
+    EXPECT_TRUE(Print({1, 2, 3}).at(0).TextIn(Label(3)).startsWith("N0000"));
+}
+
 TEST_F(Panels, OnlyPanelsOnTheSheetAreUsed)
 {
     AddPeople(15);

@@ -40,6 +40,7 @@ void MNCustomLabelsDlg::SetupWindow()
         field.ParseOnLeaving(*this);
     }
     SetChecked(Laser, form.laser);
+    FocusControl(LabelHeight);
 }
 
 bool MNCustomLabelsDlg::CanClose()

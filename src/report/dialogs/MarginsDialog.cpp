@@ -38,6 +38,7 @@ void MNMarginsDlg::SetupWindow()
 {
     kPageMargins.Show(*this, mParams.margins);
     kPageMargins.ParseOnLeaving(*this);
+    FocusControl(print_margins::Top);
 }
 
 bool MNMarginsDlg::CanClose()

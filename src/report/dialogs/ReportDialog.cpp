@@ -205,8 +205,8 @@ void MNReportDlg::BindButtons()
 {
     connect(&Control<QComboBox>(SizeList), &QComboBox::activated, this, &MNReportDlg::CmHandlePageSizeLB);
     OnCommand(FontButton, [this] { CmHandleFontButton(); });
-    OnCommand(ColumnsButton, [this] { MNColumnsDlg(Help::ReportColumns, mParams, this).Execute(); });
-    OnCommand(MarginsButton, [this] { MNMarginsDlg(Help::PrintMargins, mParams, this).Execute(); });
+    OnCommand(ColumnsButton, [this] { CmHandleColumnsBtn(); });
+    OnCommand(MarginsButton, [this] { CmHandleMarginsBtn(); });
     OnCommand(CustomSize, [this] { CmHandleCustomBtn(); });
     OnCommand(SaveButton, [this] { CmHandleSaveSettings(); });
     OnCommand(PreviewButton, [this] { CmPreview(); });
@@ -243,6 +243,16 @@ void MNReportDlg::displayFontInfo()
 {
     SetControlText(FontFace, mParams.font.face);
     SetControlText(FontStyle, DescribeFontStyle(mParams.font));
+}
+
+void MNReportDlg::CmHandleColumnsBtn()
+{
+    MNColumnsDlg(Help::ReportColumns, mParams, this).Execute();
+}
+
+void MNReportDlg::CmHandleMarginsBtn()
+{
+    MNMarginsDlg(Help::PrintMargins, mParams, this).Execute();
 }
 
 void MNReportDlg::CmHandleCustomBtn()

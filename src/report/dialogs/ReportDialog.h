@@ -41,6 +41,8 @@ private:
     void setDefaultFontSize();
     void CmHandleFontButton();
     void displayFontInfo();
+    void CmHandleColumnsBtn();
+    void CmHandleMarginsBtn();
     void CmHandleCustomBtn();
     void CmHandleSaveSettings();
     void CmHandleWPTypeCB(int index);
@@ -51,7 +53,7 @@ private:
     void BindEntryControls();
     void BindDateField(int editId, int buttonId, un_date_time& date);
     void bringUpCalendar(un_date_time& date, int editId);
-    void DateWasTyped(int editId);
+    void handleDateFromToEdit(int editId);
     void ChangeSearch(AccessType type);
     void CmHandleSearchType();
     void CmHandleSearchClear();

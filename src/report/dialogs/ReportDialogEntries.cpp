@@ -42,7 +42,7 @@ void MNReportDlg::BindDateField(int editId, int buttonId, un_date_time& date)
     const auto pick = [this, &date, editId] { bringUpCalendar(date, editId); };
     OnCommand(buttonId, pick);
     connect(&edit, &PickerEdit::OpenPicker, this, pick);
-    connect(&edit, &QLineEdit::textEdited, this, [this, editId] { DateWasTyped(editId); });
+    connect(&edit, &QLineEdit::textEdited, this, [this, editId] { handleDateFromToEdit(editId); });
     connect(&edit, &MNEdit::FocusLeft, this, [&edit, &date] {
         const ParseResult result = edit.ParseDate(date, EmptyDate::IsNoDate);
         if (!result)
@@ -65,7 +65,7 @@ void MNReportDlg::bringUpCalendar(un_date_time& date, int editId)
     }
 }
 
-void MNReportDlg::DateWasTyped(int editId)
+void MNReportDlg::handleDateFromToEdit(int editId)
 {
     const auto holdsDate = [this](int id) { return DateIn(Control<MNDateEdit>(id), {}, {}).HasDate(); };
     if (holdsDate(editId))

@@ -11,6 +11,7 @@
 #include "rvos/Errors.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -123,7 +124,7 @@ void MNListReport::PrintAddressBlock(const MNEntry& entry)
                                     : formatAddrBook(address, {.names = true, .work = true, .home = true});
     for (const QString& line : lines + PhoneLines(entry)) {
         NeedRoom(mLineHeight);
-        Add(TextRecord{{mText.left(), mCurrentY}, line});
+        RVExtTextOut({mText.left(), mCurrentY}, line);
         mCurrentY += mLineHeight;
     }
     mCurrentY += mLineHeight;
@@ -160,7 +161,7 @@ void MNListReport::formatAndPrintData(const ReportColumn& column, QString text)
     while (!text.isEmpty() && ReportDll().WIDTHOFTEXT(text) > column.width)
         text.truncate(PreviousCharacter(text, int(text.size())));
     if (!text.isEmpty())
-        Add(TextRecord{{column.left, mCurrentY}, text});
+        RVExtTextOut({column.left, mCurrentY}, text);
 }
 
 void MNListReport::outputText(const QString& text, int tabWidth)
@@ -182,7 +183,7 @@ void MNListReport::PrintTextLine(const QString& text, int indent, int tabWidth)
 {
     int x = indent;
     for (const QString& piece : QString(text).remove(kIndentMarker).split(kTab)) {
-        Add(TextRecord{{mText.left() + x, mCurrentY}, piece, LineBox(mCurrentY)});
+        RVExtTextOut({mText.left() + x, mCurrentY}, piece, LineBox(mCurrentY));
         x += ReportDll().WIDTHOFTEXT(piece);
         x += tabWidth - x % tabWidth;
     }
@@ -215,9 +216,7 @@ void MNListReport::SetupLayout()
 void MNListReport::pageHeading()
 {
     ++mPageNumber;
-    mPage = ReportDll().STARTAPAGE(mJob);
-    SetupLayout();
-    mColumns.setColumnPositions(mText.left(), mText.width());
+    RVStartPage();
     RVSelectFont(FontIndex::Body);
     mCurrentY = mText.top();
 
@@ -241,7 +240,7 @@ void MNListReport::PrintColumnHeadings()
     mCurrentY += spacing;
     RVSelectFont(FontIndex::Heading);
     for (const ReportColumn& column : mColumns.All())
-        Add(TextRecord{{column.left, mCurrentY}, column.heading});
+        RVExtTextOut({column.left, mCurrentY}, column.heading);
     RVSelectFont(FontIndex::Body);
     mCurrentY += mHeadingLineHeight + spacing;
     DrawThinBlackLine();
@@ -252,7 +251,7 @@ void MNListReport::pageFooting()
 {
     RVSelectFont(FontIndex::Body);
     justifyText(mParams.footer, TextBottom() - mLineHeight, mParams.footerJust);
-    ReportDll().COMPLETEAPAGE(mJob, std::exchange(mPage, nullptr));
+    RVEndPage();
 }
 
 void MNListReport::NeedRoom(int height)
@@ -268,9 +267,31 @@ void MNListReport::justifyText(const QString& text, int top, Justification justi
     const int offset = justification == Justification::Left    ? 0
                        : justification == Justification::Right ? mText.width()
                                                                : mText.width() / 2;
-    Add(AlignRecord{justification});
-    Add(TextRecord{{mText.left() + offset, top}, expandKeywords(text, mPageNumber), LineBox(top)});
-    Add(AlignRecord{});
+    RVSetTextAlign(justification);
+    RVExtTextOut({mText.left() + offset, top}, expandKeywords(text, mPageNumber), LineBox(top));
+    RVSetTextAlign(Justification::Left);
+}
+
+void MNListReport::RVStartPage()
+{
+    mPage = ReportDll().STARTAPAGE(mJob);
+    SetupLayout();
+    mColumns.setColumnPositions(mText.left(), mText.width());
+}
+
+void MNListReport::RVEndPage()
+{
+    ReportDll().COMPLETEAPAGE(mJob, std::exchange(mPage, nullptr));
+}
+
+void MNListReport::RVExtTextOut(QPoint at, const QString& text, const QRect& clip)
+{
+    Add(TextRecord{at, text, clip});
+}
+
+void MNListReport::RVSetTextAlign(Justification alignment)
+{
+    Add(AlignRecord{alignment});
 }
 
 void MNListReport::Add(const PageRecord& record)

@@ -35,6 +35,10 @@ private:
     void NeedRoom(int height);
     void justifyText(const QString& text, int top, Justification justification);
 
+    void RVStartPage();
+    void RVEndPage();
+    void RVExtTextOut(QPoint at, const QString& text, const QRect& clip = {});
+    void RVSetTextAlign(Justification alignment);
     void Add(const PageRecord& record);
     void RVSelectFont(FontIndex font);
     void DrawThinBlackLine();

@@ -124,19 +124,20 @@ bool MNRotaryReport::FormatPanelData(FormatArgs* first, FormatArgs*, FormatArgs*
 MNEnvelopeReport::MNEnvelopeReport(const ReportRun& run) : MNPanelReport(run)
 {
     if (mSettings.mode) {
-        changePrinterMode();
+        changePaperSize(PaperId{mParams.pageSize});
+        changeOrientation(Orientation::Landscape);
         setupPageX();
     }
 }
 
-void MNEnvelopeReport::changePrinterMode()
+void MNEnvelopeReport::changePaperSize(PaperId paper)
 {
-    DeviceMode& mode = *mSettings.mode;
-    const PaperId chosen{mParams.pageSize};
-    mode.paper = PaperSize(chosen).isValid() ? chosen : PaperId::Envelope10;
-    mode.orientation = Orientation::Landscape;
-    mode.bin = mParams.paperSource.value_or(mode.bin);
-    mode.copies = mParams.printerCopies;
+    mSettings.mode->paper = PaperSize(paper).isValid() ? paper : PaperId::Envelope10;
+}
+
+void MNEnvelopeReport::changeOrientation(Orientation orientation)
+{
+    mSettings.mode->orientation = orientation;
 }
 
 void MNEnvelopeReport::setupPageX()

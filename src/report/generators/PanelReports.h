@@ -69,7 +69,8 @@ public:
     JobResult GenerateReport() override;
 
 private:
-    void changePrinterMode();
+    void changePaperSize(PaperId paper);
+    void changeOrientation(Orientation orientation);
     void setupPageX();
     bool FormatPanelData(FormatArgs* first, FormatArgs* second, FormatArgs* third) override;
 };

@@ -180,10 +180,10 @@ DialogTemplate RotaryCardsPage()
 DialogTemplate EnvelopesPage()
 {
     const Group sender{"Re&turn Address",
-                       Column{TextBox{ReturnAddress, Named{"Return Address"}, Height::Lines(4), Grows},
-                              CheckBox{OmitReturnAddress, "&Omit Return Address"}}};
+                       Column{TextBox{ReturnAddress, Named{"Return Address"}, Height::Lines(5), Grows}}};
     const Group options{"Options",
-                        Column{CheckBox{UseFeeder, "&Use Envelope Feeder"}, CheckBox{Barcodes, "Print Barcodes"}}};
+                        Column{CheckBox{OmitReturnAddress, "&Omit Return Address"},
+                               CheckBox{UseFeeder, "&Use Envelope Feeder"}, CheckBox{Barcodes, "Print Barcodes"}}};
     return {Dlg::EnvelopesPage, "Envelopes", Column{sender, Row{OptionGroup(), AddressGroup(), options}}};
 }
 
