@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/AppListener.h"
+#include "app/MnemonicFilter.h"
 #include "app/alarms/AlarmWatcher.h"
 #include "app/alarms/MainTimer.h"
 #include "app/start/CommandLine.h"
@@ -48,11 +49,9 @@ public:
     MNDatabase* Database() override { return mDatabase.get(); }
     MNSelectionMgr& Selection() override { return mSelection; }
     MNSystem& System() override { return mSystem; }
-    RVDBListener& Listener() override { return mListener; }
     QString UserName() const override { return mUserName; }
-    int UserIndex() const override { return mUserIndex; }
     Status VerifyUser(const QString& name) override;
-    QString GetBootPath() const override { return mSystem.BootPath(); }
+    QString GetBootSystemPath() const override { return mSystem.GetUserSettingsPath(); }
     QString GetCurrentSystemPath() const override;
     void CloseDatabase() override;
     Status SwitchDb(const QString& path, const QString& name, MNLastPath* lastPath) override;
@@ -68,6 +67,7 @@ private:
     Status OpenQuietly(const QString& path, const QString& name);
 
     CommandLine mCommandLine;
+    MnemonicFilter mMnemonics;
     QString mUserName;
     int mUserIndex = kPublicIndex;
     MNSystem mSystem;

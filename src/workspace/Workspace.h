@@ -44,7 +44,7 @@ private:
 };
 
 /// The two things that nearly everything asks for, once the user is logged in. Ask each time and never keep them:
-/// New Database replaces both.
+/// New Database replaces the one and empties the other.
 MNDatabase& CurrentDatabase();
 MNSelectionMgr& CurrentSelection();
 

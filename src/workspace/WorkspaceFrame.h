@@ -1,4 +1,4 @@
-// The main window's services: what to call after entries have changed, and its questions and messages about them.
+// The main window's services: what to call after entries have changed, and its messages about them.
 #pragma once
 
 #include "res/Ids.h"
@@ -34,8 +34,6 @@ public:
     virtual int ForEachSelected(MNEntry& entry, const EntryOperation& operation) = 0;
     /// "Unable to Delete 2 entry(s) - entry in use."
     virtual void FailureMsg(EntryAction action, int count) = 0;
-    /// Has the user save or drop the entries being edited before `operation`. False when the user would rather not.
-    virtual bool canModifyingCurrentDatabase(StrId operation) = 0;
 
     /// Which buttons the main button bar shows. Setting them stores them and rebuilds the bar.
     virtual MainBarStates GetButtonStates() const = 0;

@@ -30,7 +30,6 @@ public:
     /// Runs the command as its menu item would: a greyed one does nothing.
     virtual void RunCommand(CmdId command) = 0;
 
-    virtual void EnableMenuItem(CmdId command, bool enable) = 0;
     virtual void CheckMenuItem(CmdId command, bool check) = 0;
     virtual void SetMenuItemText(CmdId command, const QString& text) = 0;
 

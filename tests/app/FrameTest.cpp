@@ -3,15 +3,21 @@
 #include "app/frame/UserSettings.h"
 #include "platform/help/Help.h"
 #include "platform/help/HelpWindow.h"
+#include "res/Accelerators.h"
 #include "res/Strings.h"
+#include "res/ids/Setup.h"
 #include "res/ids/Shell.h"
+#include "res/ids/Views.h"
 #include "ui/buttons/HelpBalloon.h"
 #include "ui/buttons/SmartButton.h"
 #include "ui/calendar/CalendarDialog.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+
+#include <set>
 
 namespace {
 
@@ -26,6 +32,70 @@ QStringList ItemsOf(const QMenu& menu)
     for (const QAction* item : menu.actions())
         texts << WithoutMnemonic(item->text()).section('\t', 0, 0);
     return texts;
+}
+
+void CollectCommands(const std::vector<MenuItem>& items, std::set<CmdId>& commands)
+{
+    for (const MenuItem& item : items) {
+        if (item.command)
+            commands.insert(*item.command);
+        CollectCommands(item.items, commands);
+    }
+}
+
+TEST_F(AppTest, EveryMenuItemButtonAndKeyHasAHandler)
+{
+    Start();
+    Run(Cmd::ViewPhoneLog);
+    MainBarStates allOn;
+    allOn.fill(true);
+    Frame().SetButtonStates(allOn);
+
+    std::set<CmdId> commands;
+    for (const MenuId menu : {Menu::Main, Menu::ViewItems, Menu::TextItems, Menu::AddEntry, Menu::EntryPopup})
+        CollectCommands(LoadMenu(menu), commands);
+    for (const AcceleratorTable& table : {MainAccelerators(), EditorActiveAccelerators()}) {
+        for (const auto& [key, command] : table)
+            commands.insert(command);
+    }
+    const QList<MNRibbon*> bars = Frame().findChildren<MNRibbon*>();
+    EXPECT_EQ(bars.size(), 3);
+    for (const QAction* action : Frame().actions()) {
+        const CmdId command = CommandOf(action).value();
+        if (std::ranges::any_of(bars, [command](const MNRibbon* bar) { return bar->Button(command) != nullptr; }))
+            commands.insert(command);
+    }
+
+    // A command without a handler stays greyed whatever it is told.
+    for (const CmdId command : commands) {
+        Frame().Menus().EnableMenuItem(command, true);
+        EXPECT_TRUE(IsEnabled(command)) << "Command " << ToInt(command) << " is unbound";
+    }
+}
+
+TEST_F(AppTest, AltWithALetterThatIsNoMnemonicTypesNothing)
+{
+    Start();
+    Run(Cmd::AddAddress);
+    auto* editor = Frame().findChild<MNDialog*>();
+    Activate(*editor);
+    TypeText("Quill");
+    const auto& name = dynamic_cast<QLineEdit&>(*QApplication::focusWidget());
+    PressKey(Qt::Key_J, Qt::AltModifier);
+    EXPECT_EQ(name.text(), "Quill");
+    PressKey(Qt::Key_F, Qt::AltModifier);
+    EXPECT_FALSE(name.hasFocus());
+}
+
+TEST_F(AppTest, AMnemonicHasWorkedBeforeTheNextKey)
+{
+    Start();
+    script.ExpectDialog(Dlg::StartupScreen, [](QDialog&) {
+        PressKey(Qt::Key_E, Qt::AltModifier);
+        PressKey(Qt::Key_Return);
+    });
+    Run(Cmd::StartupScreen);
+    EXPECT_EQ(Database().User().startupMode, StartupMode::ViewsAtExit);
 }
 
 TEST_F(FrameTest, AViewIsOpenedOnceUnlessShiftIsHeld)

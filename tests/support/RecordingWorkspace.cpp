@@ -22,25 +22,15 @@ RecordingWorkspace::~RecordingWorkspace()
     DeleteClosedEditors();
 }
 
-bool RecordingWorkspace::Ask(const char* call)
+bool RecordingWorkspace::CloseAllViews()
 {
-    calls << call;
+    calls << "CloseAllViews";
     return userAgrees;
-}
-
-RVDBListener& RecordingWorkspace::Listener()
-{
-    return mDatabase ? mDatabase->Listener() : mDeafListener;
 }
 
 QString RecordingWorkspace::UserName() const
 {
     return mDatabase ? mDatabase->User().Name() : QStringLiteral("Public");
-}
-
-int RecordingWorkspace::UserIndex() const
-{
-    return mDatabase ? mDatabase->User().Index() : kPublicIndex;
 }
 
 Status RecordingWorkspace::VerifyUser(const QString& name)
@@ -69,7 +59,7 @@ Status RecordingWorkspace::ReplaceDatabase()
 {
     CloseDatabase();
     calls << "ReplaceDatabase";
-    mReplacement = std::make_shared<MNDatabase>(Listener(), mSystem, UserName(), UserIndex());
+    mReplacement = std::make_shared<MNDatabase>(mDatabase->Listener(), mSystem, UserName(), mDatabase->User().Index());
     mDatabase = mReplacement.get();
     return mDatabase->Init();
 }

@@ -6,7 +6,6 @@
 //     EXPECT_THAT(workspace.calls, Contains("Refresh"));
 #pragma once
 
-#include "rvdb/Listener.h"
 #include "rvdb/system/System.h"
 #include "workspace/SelectionMgr.h"
 #include "workspace/Workspace.h"
@@ -56,7 +55,7 @@ public:
     QWidget* mainWindow = nullptr;
     std::vector<ListView*> views; ///< these are refreshed, as the frame would
     DropTarget* dropTarget = nullptr;
-    bool userAgrees = true; ///< to closing the views, and to giving up open editors
+    bool userAgrees = true; ///< to closing the views
     std::optional<int> chosenDialCode;
 
     WorkspaceSession& Session() override { return *this; }
@@ -70,11 +69,9 @@ public:
     MNDatabase* Database() override { return mDatabase; }
     MNSelectionMgr& Selection() override { return mSelection; }
     MNSystem& System() override { return mSystem; }
-    RVDBListener& Listener() override;
     QString UserName() const override;
-    int UserIndex() const override;
     Status VerifyUser(const QString& name) override;
-    QString GetBootPath() const override { return mSystem.BootPath(); }
+    QString GetBootSystemPath() const override { return mSystem.GetUserSettingsPath(); }
     QString GetCurrentSystemPath() const override { return GetBootSystemPath(); }
     void CloseDatabase() override;
     Status SwitchDb(const QString& path, const QString& name, MNLastPath* lastPath) override;
@@ -86,7 +83,6 @@ public:
     void ChangeFont() override { calls << "ChangeFont"; }
     int ForEachSelected(MNEntry& entry, const EntryOperation& operation) override;
     void FailureMsg(EntryAction action, int count) override;
-    bool canModifyingCurrentDatabase(StrId) override { return Ask("canModifyingCurrentDatabase"); }
     MainBarStates GetButtonStates() const override { return mButtonStates; }
     void SetButtonStates(const MainBarStates& states) override { mButtonStates = states; }
     void ReadStartup() override { calls << "ReadStartup"; }
@@ -94,7 +90,6 @@ public:
 
     QAction& Action(CmdId command) override;
     void RunCommand(CmdId command) override { Action(command).trigger(); }
-    void EnableMenuItem(CmdId command, bool enable) override { Action(command).setEnabled(enable); }
     void CheckMenuItem(CmdId command, bool check) override;
     void SetMenuItemText(CmdId command, const QString& text) override { Action(command).setText(text); }
     void UpdateEntryOptions() override { calls << "UpdateEntryOptions"; }
@@ -115,7 +110,7 @@ public:
     ListView* CurrentView() override { return mCurrentView; }
     void SetCurrentView(ListView* view) override { mCurrentView = view; }
     std::vector<ListView*> OpenViews() override { return views; }
-    bool CloseAllViews() override { return Ask("CloseAllViews"); }
+    bool CloseAllViews() override;
     DropTarget* FindDragDestination(EntryDrag& drag) override;
     void SaveCurrentViews() override { calls << "SaveCurrentViews"; }
     void DeleteViewSettings() override { calls << "DeleteViewSettings"; }
@@ -131,11 +126,9 @@ public:
     int ChooseDialCode(const QString& description, int dialCode, int row, QWidget* parent) override;
 
 private:
-    bool Ask(const char* call);
     void DeleteClosedEditors();
 
     MNSystem mSystem;
-    RVDBListener mDeafListener;
     MNDatabase* mDatabase = nullptr;
     std::shared_ptr<MNDatabase> mReplacement;
     MNSelectionMgr mSelection;

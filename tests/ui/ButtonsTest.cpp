@@ -142,12 +142,12 @@ protected:
 TEST(Ribbon, ButtonsRunAndFollowTheirCommands)
 {
     RecordingWorkspace workspace;
-    workspace.EnableMenuItem(Cmd::Print, false);
+    workspace.Action(Cmd::Print).setEnabled(false);
     TwoGroupRibbon ribbon;
     Activate(ribbon);
     EXPECT_FALSE(ribbon.Button(Cmd::Print)->isEnabled());
 
-    workspace.EnableMenuItem(Cmd::Print, true);
+    workspace.Action(Cmd::Print).setEnabled(true);
     workspace.CheckMenuItem(Cmd::ViewPhoneLog, true);
     Click(ribbon, ToInt(Cmd::Print));
     EXPECT_EQ(workspace.commandsRun, std::vector{Cmd::Print});
@@ -173,7 +173,7 @@ TEST(MenuButton, RunsTheChosenCommandAndGreysWhatTheFrameHasGreyed)
     const MenuId kMenu{90101};
     static const MenuTemplate menu{kMenu, {{Cmd::AddAddress, "&Address..."}, {Cmd::AddPhoneCall, "&Phone Call..."}}};
     RecordingWorkspace workspace;
-    workspace.EnableMenuItem(Cmd::AddAddress, false);
+    workspace.Action(Cmd::AddAddress).setEnabled(false);
     MNAddMenuButton button(nullptr);
     button.SetMenuId(kMenu);
     Activate(button);

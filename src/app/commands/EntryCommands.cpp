@@ -29,7 +29,7 @@ bool EngineAsksAboutDeleting(const MNSelectionMgr& selection)
 
 void RVFrame::BindEntryCommands()
 {
-    mMenus.Bind(Cmd::AddEntry, [this] { mRibbon->ShowAddMenu(); });
+    Bind(Cmd::AddEntry, &RVFrame::CmAddEntryPopup);
     Bind(Cmd::ModifyEntry, &RVFrame::CmModifyEntries);
     Bind(Cmd::DeleteEntry, &RVFrame::CmDeleteEntries);
     Bind(Cmd::FinishEntry, &RVFrame::CmFinishEntries);
@@ -44,6 +44,11 @@ EntryId RVFrame::OnlySelectedEntry()
 {
     const MNSelectionMgr& selection = CurrentSelection();
     return selection.Count() == 1 ? selection.FindSelectedEntry() : kNoEntry;
+}
+
+void RVFrame::CmAddEntryPopup()
+{
+    mRibbon->ShowAddMenu();
 }
 
 void RVFrame::CmModifyEntries()

@@ -1,6 +1,5 @@
 #include "admin/setup/CustomFieldsSetup.h"
 #include "admin/setup/DatabaseSettingDialog.h"
-#include "admin/setup/DialerSettingDialog.h"
 #include "admin/setup/PreferencesDialog.h"
 #include "admin/setup/SaveSettingsDialog.h"
 #include "admin/setup/StartUpDialog.h"
@@ -14,13 +13,22 @@
 
 void RVFrame::BindSetupCommands()
 {
-    mMenus.Bind(Cmd::UserPreferences, [] { MNPreferencesDlg().Execute(); });
-    mMenus.Bind(Cmd::StartupScreen, [] { MNStartUpDlg().Execute(); });
-    mMenus.Bind(Cmd::TelephoneSetup, [] { MNDialerSettingDlg().Execute(); });
+    Bind(Cmd::UserPreferences, &RVFrame::CmUserSetup);
+    Bind(Cmd::StartupScreen, &RVFrame::CmStartupSetup);
     Bind(Cmd::CategorySetup, &RVFrame::CmCategorySetup);
     Bind(Cmd::CustomFieldsSetup, &RVFrame::CmCustomFieldsSetup);
     Bind(Cmd::DatabaseSetup, &RVFrame::CmDatabaseSetup);
     BindToView(Cmd::SaveViewSettings, [](ListView& view) { MNSaveSettingsDlg(view).Execute(); });
+}
+
+void RVFrame::CmUserSetup()
+{
+    MNPreferencesDlg().Execute();
+}
+
+void RVFrame::CmStartupSetup()
+{
+    MNStartUpDlg().Execute();
 }
 
 void RVFrame::CmCategorySetup()

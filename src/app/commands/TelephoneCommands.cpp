@@ -1,3 +1,4 @@
+#include "admin/setup/DialerSettingDialog.h"
 #include "app/frame/AddressBookFrame.h"
 #include "links/OpenDatabase.h"
 #include "links/callerid/CallerIdDialog.h"
@@ -6,8 +7,9 @@
 
 void RVABFrame::BindTelephoneCommands()
 {
-    Menus().Bind(Cmd::PhoneDialer, [this] { CmDialer(); });
-    Menus().Bind(Cmd::CallerId, [this] { CmCallerID(); });
+    Bind(Cmd::PhoneDialer, &RVABFrame::CmDialer);
+    Bind(Cmd::CallerId, &RVABFrame::CmCallerID);
+    Bind(Cmd::TelephoneSetup, &RVABFrame::CmTelephoneSetup);
 }
 
 void RVABFrame::CmDialer()
@@ -21,4 +23,9 @@ void RVABFrame::CmDialer()
 void RVABFrame::CmCallerID()
 {
     OpenCallerIDDialog(this);
+}
+
+void RVABFrame::CmTelephoneSetup()
+{
+    MNDialerSettingDlg().Execute();
 }

@@ -26,4 +26,5 @@ private:
     void BindTelephoneCommands();
     void CmDialer();
     void CmCallerID();
+    void CmTelephoneSetup();
 };

@@ -41,7 +41,6 @@ public:
     void ChangeFont() override;
     int ForEachSelected(MNEntry& entry, const EntryOperation& operation) override;
     void FailureMsg(EntryAction action, int count) override;
-    bool canModifyingCurrentDatabase(StrId operation) override;
     MainBarStates GetButtonStates() const override;
     void SetButtonStates(const MainBarStates& states) override;
     void ReadStartup() override;
@@ -69,6 +68,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    /// Has the user save or drop the entries being edited before `operation`. False when the user would rather not.
+    bool canModifyingCurrentDatabase(StrId operation);
     void saveAtExit();
 
     void BindFileCommands();
@@ -94,6 +95,7 @@ private:
     void QuickPrintReport(ReportType type);
 
     void BindEntryCommands();
+    void CmAddEntryPopup();
     void CmModifyEntries();
     void CmDeleteEntries();
     void CmFinishEntries();
@@ -113,6 +115,8 @@ private:
     void CmIndexText();
 
     void BindSetupCommands();
+    void CmUserSetup();
+    void CmStartupSetup();
     void CmCategorySetup();
     void CmCustomFieldsSetup();
     void CmDatabaseSetup();

@@ -20,12 +20,12 @@ public:
 
     /// A command is greyed until it is bound. Copy goes to a notes editor instead while one has the focus.
     void Bind(CmdId command, std::function<void()> handler);
+    void EnableMenuItem(CmdId command, bool enable) { mCommands.Enable(command, enable); }
     QMenu& Menu(Popup popup) const;
     bool HasTextEditor() const { return mTextEditor != nullptr; }
 
     QAction& Action(CmdId command) override { return mCommands.Action(command); }
     void RunCommand(CmdId command) override { mCommands.Execute(command); }
-    void EnableMenuItem(CmdId command, bool enable) override { mCommands.Enable(command, enable); }
     void CheckMenuItem(CmdId command, bool check) override { mCommands.SetChecked(command, check); }
     void SetMenuItemText(CmdId command, const QString& text) override { Action(command).setText(text); }
 

@@ -49,7 +49,7 @@ Status MNApp::load()
 Status MNApp::OpenSystemFile()
 {
     // A shared folder without an installation is more likely an unmounted disk than a wish for a new one.
-    if (FindBootPath() == OwnBootPath() && Failed(Told(MNSystem::Install(GetBootPath()), Str::Installing)))
+    if (FindBootPath() == OwnBootPath() && Failed(Told(MNSystem::Install(OwnBootPath()), Str::Installing)))
         return Status::Reported;
     if (Failed(mSystem.Open()))
         return Refuse(Str::NoSystemFile);
