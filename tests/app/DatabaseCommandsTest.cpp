@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "admin/database/DatabaseDialog.h"
 #include "res/ids/Databases.h"
 #include "res/ids/Shell.h"
 #include "res/ids/Storage.h"
@@ -62,6 +63,8 @@ TEST_F(DatabaseCommandsTest, NewOverwritesNothingAndTakesNoPath)
     Run(Cmd::NewDatabase);
     script.ExpectDialog(Dlg::NewDatabase, NamingInVain("a/b")).ExpectMessage(Str::InvalidDatabaseName);
     Run(Cmd::NewDatabase);
+    script.ExpectDialog(Dlg::OpenDatabase, NamingInVain("lone")).ExpectMessage(Str::TranslationTargetExists);
+    EXPECT_EQ(DbOpnDlg::DbOpnDlgExec(DbOperation::TranslateInto), Ctl::Cancel);
     EXPECT_EQ(Database().Name(), kBook);
 }
 

@@ -119,16 +119,18 @@ TEST_F(RebuildTest, SavesWhatThereIsOfAFileThatWasCutShort)
     EXPECT_GT(Count(), 100);
 }
 
-TEST_F(RebuildTest, ALostHeaderCostsNothingButAnotherKindOfFileIsLeftAlone)
+TEST_F(RebuildTest, ADamagedSchemaCostsNothingButAnotherKindOfFileIsLeftAlone)
 {
     FillAndClose(500);
-    Store(Bytes().replace(0, kPage, QByteArray(kPage, '\xAB')));
-    EXPECT_EQ(book->Open(), Status::Damaged);
-    EXPECT_OK(Rebuild());
-    EXPECT_OK(book->Open());
-    EXPECT_EQ(Count(), 500);
-    book->Close();
-    EXPECT_OK(MNDatabase::RemoveFiles(book.Folder(), "BAK"));
+    for (const QByteArray& damaged :
+         {Bytes().replace(0, kPage, QByteArray(kPage, '\xAB')), Bytes().replace("work_city", "work_cixy")}) {
+        Store(damaged);
+        EXPECT_OK(Rebuild());
+        EXPECT_OK(book->Open());
+        EXPECT_EQ(Count(), 500);
+        book->Close();
+        EXPECT_OK(MNDatabase::RemoveFiles(book.Folder(), "BAK"));
+    }
 
     const QByteArray letter = QByteArray("Dear Ada, ").repeated(50000);
     Store(letter);

@@ -2,6 +2,7 @@
 
 #include "res/Strings.h"
 #include "res/ids/Ascii.h"
+#include "res/ids/Common.h"
 #include "rvdb/Database.h"
 #include "rvos/Errors.h"
 #include "rvos/File.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <source_location>
 
 namespace {
 
@@ -20,7 +22,11 @@ bool CheckFileName(const QString& path)
 {
     if (IsValidFileName(path))
         return true;
-    RVErrorRecord::ReportAtSource(Status::BadArgument, LoadString(Str::InvalidAsciiFileName));
+    // The code is that of a missing file, whose usual sentence would mislead here.
+    const std::source_location here = std::source_location::current();
+    RVErrorRecord::ShowText(FormatString(Str::ErrorAtSource, LoadString(Str::InvalidAsciiFileName),
+                                         ToInt(Status::NotFound), QFileInfo(here.file_name()).fileName(), here.line()),
+                            Box::Stop);
     return false;
 }
 

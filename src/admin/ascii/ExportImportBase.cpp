@@ -132,6 +132,7 @@ void MNExportImportBase::CmBrowse()
 {
     QFileDialog dialog(this, LoadString(Str::BrowseForAsciiFile), CurrentDatabase().Path());
     dialog.setNameFilters(NameFilters(Str::AsciiFileFilters));
+    dialog.setViewMode(QFileDialog::List);
     dialog.setDefaultSuffix(kAsciiExtension.toString());
     PrepareFileDialog(dialog);
     dialog.selectFile(ControlText(FileName));

@@ -42,6 +42,7 @@ std::optional<MNTranslateRavwDlg::Source> MNTranslateRavwDlg::SelectSourceFile()
     const QStringList filters = NameFilters(Str::TranslationFilters);
     QFileDialog dialog(parentWidget(), LoadString(Str::SelectFileToTranslate), CurrentDatabase().System().FilesPath());
     dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setViewMode(QFileDialog::List);
     dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -50,21 +50,21 @@ Status OpenByName(QTemporaryFile& file, const auto& open)
     return status;
 }
 
-/// A database that no longer says where its tables are is read from `copy`, into which that is written anew.
+/// A database whose schema is damaged is read from `copy`, into which the schema is written anew.
 Status OpenSource(Salvage& salvage, QFile& original, QTemporaryFile& copy, RVTaskFeedbackProtocol& feedback)
 {
-    Status status = salvage.Open(original.fileName());
-    if (status != Status::Damaged)
-        return status;
+    const Status opened = salvage.Open(original.fileName());
+    if (Failed(opened) ? opened != Status::Damaged : salvage.HasSoundSchema())
+        return opened;
 
     feedback.SetMessage(LoadString(Str::RebuildFindingTables));
-    status = CopyBytes(original, copy, feedback);
+    Status status = CopyBytes(original, copy, feedback);
     if (!Failed(status))
         status = RestoreSchemaPages(copy);
     if (!Failed(status))
         status = OpenByName(copy, [&](const QString& name) { return salvage.Open(name); });
-    // Only its options still show that the file is one of our databases.
-    return Failed(status) || salvage.HasFoundOptions() ? status : Status::Damaged;
+    // Finding the options shows that the new schema fits the file.
+    return Failed(status) || salvage.HasFoundOptions() ? status : salvage.Open(original.fileName());
 }
 
 Status BackUpAndReplace(const RebuildRequest& request, QFile& original, QFile& draft, RVTaskFeedbackProtocol& feedback)

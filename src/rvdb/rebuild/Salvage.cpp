@@ -3,6 +3,7 @@
 #include "res/Strings.h"
 #include "res/ids/Databases.h"
 #include "rvdb/index/SortKeys.h"
+#include "rvdb/rebuild/SchemaPages.h"
 #include "rvdb/search/TextIndex.h"
 #include "rvdb/store/EntryTable.h"
 #include "rvdb/store/Schema.h"
@@ -60,13 +61,11 @@ Status Salvage::Open(const QString& file)
         return status;
     if (const Status status = mSource.Guard([&] { return CheckVersion(mSource); }); Failed(status))
         return status;
-    const auto readSchema = [&] {
-        mSource.Scalar("SELECT sum(length(sql)) FROM sqlite_schema");
-        mSource.Query("SELECT id FROM entries");
-    };
-    if (!Survives(readSchema))
+    if (!Survives([&] { mSource.Query("SELECT id FROM entries"); }))
         return Status::Damaged;
 
+    mLostParts.clear();
+    mOptions = {};
     if (!Survives([&] { mOptions = ReadOptions(mSource); })) {
         mLostParts.insert(Str::LostOptions);
         mOptions.networked = !mSystem.IsSingleUser();
@@ -83,6 +82,11 @@ Status Salvage::Open(const QString& file)
 bool Salvage::HasFoundOptions() const
 {
     return !mLostParts.contains(Str::LostOptions) && !mOptions.systemLocation.isEmpty();
+}
+
+bool Salvage::HasSoundSchema()
+{
+    return ::HasSoundSchema(mSource);
 }
 
 Status Salvage::CreateTarget(const QString& file)
@@ -135,6 +139,11 @@ MNEntrySet Salvage::FindCandidates()
         for (EntryId id = std::min(mHighestId, kMostIdsTried); id > kNoEntry; --id)
             candidates.Add(id);
     }
+    // Only as a last resort, since a damaged index makes up ids.
+    if (mHighestId <= kNoEntry) {
+        for (const EntryId id : mListed)
+            mHighestId = id;
+    }
     return candidates;
 }
 
@@ -170,8 +179,6 @@ void Salvage::CopyEntry(EntryId id)
     } else if (mListed.Contains(id)) {
         mLost.Add(id);
     }
-    if (mListed.Contains(id))
-        mHighestId = std::max(mHighestId, id);
 }
 
 void Salvage::CopyOtherTables()

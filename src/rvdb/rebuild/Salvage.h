@@ -20,10 +20,11 @@ class Salvage
 public:
     Salvage(const MNSystem& system, RVTaskFeedbackProtocol& feedback) : mSystem(system), mFeedback(feedback) {}
 
-    /// Damaged when the file does not even say where its tables are.
+    /// Damaged when the file does not even say where its tables are. May be called again, for another file.
     Status Open(const QString& file);
     const DatabaseOptions& Options() const { return mOptions; }
     bool HasFoundOptions() const;
+    bool HasSoundSchema();
 
     /// `file` must be empty. Its name is not used again, and it is of no use after a failure.
     Status CreateTarget(const QString& file);

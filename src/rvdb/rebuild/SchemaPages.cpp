@@ -4,6 +4,7 @@
 #include "rvdb/store/Store.h"
 
 #include <QFileDevice>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -18,6 +19,26 @@ constexpr qsizetype kPageCountAt = 28, kPageCountSize = 4;
 
 /// By their places in the file.
 using Pages = std::map<qint64, QByteArray>;
+
+Status MakeModel(Store& model)
+{
+    const Status status = model.Open(":memory:");
+    return Failed(status) ? status : model.Write([&] { CreateSchema(model); });
+}
+
+/// Empty when it cannot be read.
+QStringList DescribeSchema(Store& store)
+{
+    QStringList lines;
+    const Status status = store.Guard([&] {
+        for (SqlQuery row =
+                 store.Query("SELECT printf('%s %s %d %s', name, tbl_name, rootpage, sql) FROM sqlite_schema");
+             row.Step();)
+            lines += row.Text(0);
+        return Status::Ok;
+    });
+    return Failed(status) ? QStringList() : lines;
+}
 
 // In a new database, these are all the pages but the first of each table and index.
 Pages SchemaPagesOf(Store& store)
@@ -40,13 +61,17 @@ Pages SchemaPagesOf(Store& store)
 
 } // namespace
 
+bool HasSoundSchema(Store& store)
+{
+    Store model;
+    return !Failed(MakeModel(model)) && DescribeSchema(store) == DescribeSchema(model);
+}
+
 Status RestoreSchemaPages(QFileDevice& file)
 {
     Store model;
     Pages pages;
-    Status status = model.Open(":memory:");
-    if (!Failed(status))
-        status = model.Write([&] { CreateSchema(model); });
+    Status status = MakeModel(model);
     if (!Failed(status))
         status = model.Read([&] { pages = SchemaPagesOf(model); });
     if (Failed(status))

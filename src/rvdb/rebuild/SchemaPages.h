@@ -5,6 +5,10 @@
 #include "rvos/Status.h"
 
 class QFileDevice;
+class Store;
+
+/// One wrong letter in a column's name leaves a schema that can be read, and no entry that can.
+bool HasSoundSchema(Store& store);
 
 /// Writes new ones into `file`, which should be a copy. Nothing is reported.
 Status RestoreSchemaPages(QFileDevice& file);
