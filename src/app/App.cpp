@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -20,6 +21,16 @@ int ExitCodeOf(Status status)
 {
     const bool userGaveUp = status == Status::NoDatabase || status == Status::LoginAbandoned;
     return userGaveUp ? static_cast<int>(status) : EXIT_FAILURE;
+}
+
+/// It is stored too, or the next dialog to read the user's record would switch it off again. Failing that is not
+/// worth a message.
+void SwitchErrorBellOn(MNUserRecord& user)
+{
+    const bool mayStore = !user.preferences.errorBell && !Failed(user.LockForUpdate());
+    user.preferences.errorBell = true;
+    if (mayStore)
+        std::ignore = user.SaveAndUnlock();
 }
 
 } // namespace
@@ -72,7 +83,7 @@ Status MNApp::InitInstance()
     InitMainWindow();
     if (const Status status = load(); Failed(status))
         return status;
-    mDatabase->User().preferences.errorBell = true;
+    SwitchErrorBellOn(mDatabase->User());
     mMail.Initialize();
     return Status::Ok;
 }

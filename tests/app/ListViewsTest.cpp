@@ -1,6 +1,7 @@
 // The real lists in the real main window.
 #include "AppTest.h"
 #include "res/ids/Views.h"
+#include "rvdb/Entry.h"
 #include "ui/MergeDialog.h"
 #include "views/pane/ViewPane.h"
 #include "views/window/ViewWindow.h"
@@ -37,6 +38,31 @@ TEST_F(ListViews, CommandsReachTheListAndItShowsTheirResult)
 
     Run(Cmd::SelectAll);
     EXPECT_EQ(StatusField(MNStatusBar::Selection), "2 Entries Selected");
+}
+
+TEST_F(ListViews, AnEntryThatItsOwnerMakesPrivateLeavesTheListAndTheSelection)
+{
+    MakeNetworked();
+    RVDBListener deaf;
+    MNSystemUserTable users;
+    ASSERT_EQ(users.Transfer(installation), Status::Ok);
+    MNDatabase anns(deaf, installation, "Ann", users.Find("Ann").value());
+    anns.SetLocation(installation.FilesPath(), "SHARED");
+    ASSERT_EQ(anns.Open(), Status::Ok);
+    ASSERT_EQ(anns.AddMember("Bob"), Status::Ok);
+    MNEntry entry(anns);
+    entry.InitNew(EntryType::Address);
+    entry.Record().address.last = "Quill";
+    ASSERT_EQ(entry.Write(), Status::Ok);
+
+    Start({"Bob", Opening("SHARED")});
+    Run(Cmd::SelectAll);
+    ASSERT_EQ(app->Selection().Count(), 1);
+    entry.Record().rights = {};
+    ASSERT_EQ(entry.Write(), Status::Ok);
+    app->Timer().Tick();
+    EXPECT_THAT(Pane().RowTexts(0), testing::IsEmpty());
+    EXPECT_EQ(app->Selection().Count(), 0);
 }
 
 TEST_F(ListViews, AnAddressIsAddedListedModifiedAndThereAfterARestart)

@@ -1,9 +1,13 @@
 #include "AppTest.h"
 #include "res/ids/Setup.h"
 #include "rvdb/AccessMgr.h"
+#include "views/pane/ViewPane.h"
+#include "views/window/ViewWindow.h"
 #include "workspace/ListView.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 
 namespace {
 
@@ -62,4 +66,31 @@ TEST_F(SetupCommandsTest, TheProgramStartsWithTheViewsAndSearchThatWereSaved)
     ASSERT_EQ(app->Views().OpenViews().size(), 1U);
     EXPECT_EQ(View().GetType(), ViewType::PhoneLog);
     EXPECT_TRUE(IsSearching());
+}
+
+TEST_F(SetupCommandsTest, TheErrorBellIsOnAgainAfterAStartAndCancelLeavesItSo)
+{
+    Start();
+    Database().User().preferences.errorBell = false;
+    ASSERT_EQ(Database().User().PreferencesChanged(), Status::Ok);
+
+    Start();
+    script.ExpectDialog(Dlg::Preferences, [](QDialog& dialog) { Click(dialog, Ctl::Cancel); });
+    Run(Cmd::UserPreferences);
+    EXPECT_TRUE(Database().User().preferences.errorBell);
+}
+
+TEST_F(SetupCommandsTest, ThePhoneLogShowsARenamedCallStatusAtOnce)
+{
+    Start();
+    Add(EntryType::PhoneCall, [](EntryRecord& record) { record.call.status = 0; });
+    Run(Cmd::ViewPhoneLog);
+    script.ExpectDialog(Dlg::DialerSetup, [](QDialog& dialog) {
+        auto& pages = ControlOf<QListWidget>(dialog, options_dialog::List);
+        pages.setCurrentRow(pages.count() - 1);
+        ControlOf<QLineEdit>(dialog, call_status_setup::FirstLabel).setText("Done");
+        Click(dialog, Ctl::Ok);
+    });
+    Run(Cmd::TelephoneSetup);
+    EXPECT_THAT(dynamic_cast<MNViewWindow&>(View()).ActivePane()->RowTexts(0), testing::Contains("Done"));
 }

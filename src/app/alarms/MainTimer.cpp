@@ -8,6 +8,18 @@
 
 #include <QApplication>
 
+namespace {
+
+/// Another user may have deleted a selected entry or made it private, and no row would show that it is still selected.
+void DropStaleSelection(MNSelectionMgr& selection, MNDatabase& database)
+{
+    if (selection.Count() > 0 &&
+        selection.GetSelectedSet().CountIn(database.EntriesOfKind(EntryKind::Any)) < selection.Count())
+        selection.ClearSelection();
+}
+
+} // namespace
+
 MainTimer::MainTimer(MNApp& app, AlarmWatcher& alarms) : mApp(app), mAlarms(alarms)
 {
     // Queued, for a timer does not fire again while its own slot shows a dialog.
@@ -35,6 +47,7 @@ void MainTimer::ShowOthersChanges()
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || frame.Menus().HasTextEditor())
         return;
     if (mApp.Database()->PollChanges()) {
+        DropStaleSelection(mApp.Selection(), *mApp.Database());
         frame.Menus().TweakAppMenu();
         frame.Refresh();
     }

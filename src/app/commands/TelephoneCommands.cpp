@@ -27,5 +27,7 @@ void RVABFrame::CmCallerID()
 
 void RVABFrame::CmTelephoneSetup()
 {
-    MNDialerSettingDlg().Execute();
+    // The phone log shows the labels of the call statuses.
+    if (MNDialerSettingDlg().Execute() == Ctl::Ok)
+        Refresh(true);
 }
