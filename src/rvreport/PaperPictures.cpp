@@ -146,7 +146,8 @@ void DrawTestSheet(QPainter& painter, int pass, int sheet)
     const QString name = FormatString(Str::TestPassAndSheet, pass, sheet);
     painter.setPen(Qt::black);
     if (pass != 1) {
-        DrawWords(painter, line(5150, 700), name, 500, Qt::AlignCenter, true);
+        DrawArrow(painter, {kWidth / 2, 4700}, 800);
+        DrawWords(painter, line(5600, 700), name, 500, Qt::AlignCenter, true);
         return;
     }
     DrawArrow(painter, {kWidth / 2, 700}, 800);

@@ -18,10 +18,24 @@ std::unique_ptr<ReportJob> gJob;
 bool gLastJobAbandoned = false;
 QPainter* gPicturePainter = nullptr;
 
+// The sheets are drawn as letter sheets, and are fitted into the middle of the paper that the printer holds.
 void PrintLetterSheets(const PrintJobBlock& block, const std::vector<Spooler::SidePainter>& sheets)
 {
+    const QSize paper = block.paperSize;
+    const QSize fitted = kLetterSheet.scaled(paper, Qt::KeepAspectRatio);
+    const QSize waste = paper - fitted;
+    const double scale = double(fitted.width()) / kLetterSheet.width();
+
+    std::vector<Spooler::SidePainter> sides;
+    for (const Spooler::SidePainter& sheet : sheets) {
+        sides.emplace_back([&](QPainter& painter) {
+            painter.translate(waste.width() / 2.0, waste.height() / 2.0);
+            painter.scale(scale, scale);
+            sheet(painter);
+        });
+    }
     ProgressWindow progress(block.mainWindow, block.title.title);
-    Spooler(block, progress).PrintSides(kLetterSheet, sheets);
+    Spooler(block, progress).PrintSides(paper, sides);
 }
 
 } // namespace

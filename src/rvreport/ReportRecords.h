@@ -151,6 +151,7 @@ struct PrintJobBlock
     PrinterBackend* backend = nullptr;
     PrinterBlock printer;
     DeviceMode mode;
+    QSize paperSize = kLetterSheet; ///< of the mode's paper
     bool printToFile = false;
     bool doubleSided = false;
     PaperHandling paperHandling;

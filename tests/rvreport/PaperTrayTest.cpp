@@ -86,13 +86,15 @@ TEST_F(PaperTray, CancellingTheReloadPrintsNoBacks)
     EXPECT_EQ(printer.jobs.size(), 1U);
 }
 
-TEST_F(PaperTray, TheTestSheetsNameTheirPass)
+TEST_F(PaperTray, TheTestSheetsNameTheirPassAndUseThePrintersPaper)
 {
+    block.paperSize = PaperSize(PaperId::A4);
     ReportDll().GENERATETESTPASS(block, 1);
     ReportDll().GENERATETESTPASS(block, 2);
     ASSERT_EQ(printer.jobs.size(), 2U);
     EXPECT_TRUE(printer.jobs[0].pages.at(1).Text().startsWith("THIS END UP PASS 1, SHEET 2"));
     EXPECT_EQ(printer.jobs[1].pages.at(0).Text(), "PASS 2, SHEET 1");
+    EXPECT_EQ(printer.jobs[1].request.sheet, PaperSize(PaperId::A4));
 }
 
 } // namespace

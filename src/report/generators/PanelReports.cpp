@@ -59,7 +59,7 @@ void MNLabelRotaryReport::SetupPageX()
     const DeviceMode mode = mSettings.mode.value_or(DeviceMode());
     mSetup.orientation = form.laser ? mode.orientation : Orientation::Portrait;
     mSetup.paper = mode.paper;
-    mSetup.paperSize = PaperSize(mode.paper).isValid() ? PaperSize(mode.paper) : kLetterSheet;
+    mSetup.paperSize = SheetSizeOf(mode);
     mSetup.margins = mParams.margins;
     mSetup.continuous = !form.laser;
 

@@ -42,13 +42,21 @@ std::optional<PrinterCapabilities> GetDriverCapabilities(PrintSettings& settings
     return printer ? PrinterBackend::Current().Capabilities(*printer) : std::nullopt;
 }
 
+QSize SheetSizeOf(const DeviceMode& mode)
+{
+    const QSize size = PaperSize(mode.paper);
+    return size.isValid() ? size : kLetterSheet;
+}
+
 PrintJobBlock MakePrintJobBlock(const PrinterBlock& printer, const PrintSettings& settings)
 {
     PrinterBackend& backend = PrinterBackend::Current();
+    const DeviceMode mode = settings.mode ? *settings.mode : backend.DefaultMode(printer);
     return {.mainWindow = Workspace::Current().Frame().MainWindow(),
             .backend = &backend,
             .printer = printer,
-            .mode = settings.mode ? *settings.mode : backend.DefaultMode(printer),
+            .mode = mode,
+            .paperSize = SheetSizeOf(mode),
             .title = {PrintJobTitle()}};
 }
 

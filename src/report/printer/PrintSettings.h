@@ -24,6 +24,9 @@ void LoadDriverDevMode(PrintSettings& settings);
 /// Nothing when there is no printer or it cannot be asked. It shows no message.
 std::optional<PrinterCapabilities> GetDriverCapabilities(PrintSettings& settings);
 
+/// Upright; a letter sheet for a paper that is not known.
+QSize SheetSizeOf(const DeviceMode& mode);
+
 /// A job for that printer, under the name of the product and the user, with nothing known of its paper handling.
 PrintJobBlock MakePrintJobBlock(const PrinterBlock& printer, const PrintSettings& settings);
 
