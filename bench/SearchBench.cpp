@@ -1,8 +1,9 @@
-// The searches of the Search menu on a million addresses, each against SQLite reading the columns it concerns.
+// The Search menu's and the fax program's searches on a million addresses, each against SQLite reading its columns.
 #include "Probes.h"
 #include "SampleBook.h"
 #include "Targets.h"
 #include "rvdb/AccessMgr.h"
+#include "rvdb/PrefixSearch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +53,17 @@ void BareScan(benchmark::State& state, const char* query)
     }
 }
 
+void FaxSearch(benchmark::State& state)
+{
+    const auto database = OpenSample(kLargeBook);
+    const TextField city = [](const EntryRecord& entry) -> auto& { return entry.address.work.city; };
+    for (auto _ : state) {
+        MNEntrySet addresses = database->EntriesOfType(EntryType::Address);
+        Require(RvdbNarrowByPrefix(*database, addresses, city, "bos"));
+        state.counters["hits"] = addresses.Count();
+    }
+}
+
 void ClearSearch(benchmark::State& state)
 {
     const auto database = OpenSample(kLargeBook);
@@ -75,12 +87,15 @@ BENCHMARK_CAPTURE(Search, status, TwoCallStatuses)->Unit(kUnit);
 BENCHMARK_CAPTURE(BareScan, status, "SELECT id, call_status FROM entries WHERE type = 6")->Unit(kUnit);
 BENCHMARK_CAPTURE(Search, custom, NameAndCity)->Unit(kUnit);
 BENCHMARK_CAPTURE(BareScan, custom, "SELECT id, last_name, work_city, home_city FROM entries")->Unit(kUnit);
+BENCHMARK(FaxSearch)->Unit(kUnit);
+BENCHMARK_CAPTURE(BareScan, city, "SELECT id, work_city FROM entries")->Unit(kUnit);
 BENCHMARK(ClearSearch)->Unit(kUnit);
 
 const Targets kTargets{
     Ratio{"search by category, against a scan of the column", "Search/category", "BareScan/category", 2},
     Ratio{"search by call status, against a scan of the column", "Search/status", "BareScan/status", 2},
     Ratio{"custom search, against a scan of its columns", "Search/custom", "BareScan/custom", 2},
+    Ratio{"fax search, against a scan of the column", "FaxSearch", "BareScan/city", 2},
     Limit{"records read by Clear Search", "ClearSearch", "reads", 0},
 };
 

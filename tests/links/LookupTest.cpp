@@ -59,13 +59,29 @@ TEST_F(LookupTest, TheFaxSearchGoesByItsLastCriterion)
         {{"FullName=Doe", "Company=zen"}, "Ábel, Dora"},
         {{"FirstName=do"}, "Ábel, Dora"},
         {{"City=b"}, "Dorn, "},
+        {{"City=?"}, ""},
         {{"Notes=met"}, "Dorn, "},
+        {{"Notes=May"}, ""},
         {{"BillingCode=D"}, ""},
     };
     for (const auto& [pokes, names] : cases)
         EXPECT_EQ(Search(pokes), names) << pokes.join(u' ').toStdString();
     for (const char* item : {"StartSearch", "EndSearch", "Sort1", "Weather"})
         EXPECT_FALSE(fax.HandlePoke(item, "X"));
+}
+
+TEST_F(LookupTest, TheFaxSearchFindsAFewAmongMany)
+{
+    EntryRecord other = book->NewRecord(EntryType::Address);
+    other.address.last = "Smith";
+    other.address.home.city = "Boston";
+    std::vector<EntryRecord> others(500, other);
+    EXPECT_OK(book->AddEntries(others));
+    book.AddAddress("Dóra", "Eve");
+    book.AddAddress("Dove", "Eve");
+
+    EXPECT_EQ(Search({"FullName=do"}), "Doe, Jane|Dorn, |Dove, Eve");
+    EXPECT_EQ(Search({"City=bos"}), "Dorn, ");
 }
 
 TEST_F(LookupTest, TheFaxProgramStepsAndSeeks)
@@ -77,7 +93,7 @@ TEST_F(LookupTest, TheFaxProgramStepsAndSeeks)
     EXPECT_EQ(Request("Company"), "no data");
     EXPECT_EQ(Request("Inc"), "1");
 
-    for (const auto& [text, index] : {std::pair("dor", "3"), {"\t\tz", "1"}, {"do\tj\tac", "2"}}) {
+    for (const auto& [text, index] : {std::pair("dor", "3"), {"\t\tz", "1"}, {"\tja", "2"}, {"do\tj\tac", "2"}}) {
         EXPECT_TRUE(fax.HandlePoke("Seek", text));
         EXPECT_EQ(Request("Index"), index);
     }

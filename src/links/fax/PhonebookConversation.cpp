@@ -61,6 +61,12 @@ MNEntrySet AddressesUnder(MNDatabase& database, IndexId order, const QString& pr
     return MNEntryCollector(order, everything).EntriesBetween(MNKey::FromText(prefix), end);
 }
 
+/// An address that cannot be read stays; a request for it answers no data.
+void Narrow(MNDatabase& database, MNEntrySet& addresses, TextField field, const QString& prefix)
+{
+    static_cast<void>(RvdbNarrowByPrefix(database, addresses, field, prefix));
+}
+
 QStringList OwnAreaCode()
 {
     const MNDatabase* database = FindOpenDatabase();
@@ -133,46 +139,47 @@ void MNPhonebookConversation::Search()
     if (!database)
         return;
 
-    MNAccessMgr candidates(*database);
-    if (mCriterion == PokeItem::FullName)
-        candidates.SetEntries(AddressesUnder(*database, IndexId::Name, mPrefix));
-    else if (mCriterion == PokeItem::Company)
-        candidates.SetEntries(AddressesUnder(*database, IndexId::Company, mPrefix));
-
-    std::vector<EntryId> found = MNEntryCollector(mOrder, candidates).ListedEntries();
-    if (!mPrefix.isEmpty()) {
-        std::erase_if(found, [this](EntryId id) {
-            const std::optional<EntryRecord> entry = ReadViewableEntry(id);
-            return entry && !Begins(CriterionText(*entry), mPrefix);
-        });
-    }
-    mResult = std::move(found);
+    MNAccessMgr found(*database);
+    if (!mPrefix.isEmpty())
+        found.SetEntries(MatchingAddresses(*database));
+    mResult = MNEntryCollector(mOrder, found).ListedEntries();
 }
 
-QString MNPhonebookConversation::CriterionText(const EntryRecord& entry) const
+MNEntrySet MNPhonebookConversation::MatchingAddresses(MNDatabase& database) const
 {
-    const AddressFields& address = entry.address;
-    switch (mCriterion) {
-    case PokeItem::FirstName:
-        return address.first;
-    case PokeItem::FullName:
-        return address.last;
-    case PokeItem::Company:
-        return address.company;
-    case PokeItem::Notes:
-        return entry.notes.FirstLine();
-    case PokeItem::Address1:
-        return address.work.lines[0];
-    case PokeItem::Address2:
-        return address.work.lines[1];
-    case PokeItem::City:
-        return address.work.city;
-    case PokeItem::State:
-        return address.work.state;
-    case PokeItem::ZipCode:
-        return address.work.zip;
-    default:
+    const TextField field = FieldOf(mCriterion);
+    if (!field)
         return {};
+    const bool isIndexed = mCriterion == PokeItem::FullName || mCriterion == PokeItem::Company;
+    const IndexId index = mCriterion == PokeItem::Company ? IndexId::Company : IndexId::Name;
+    MNEntrySet addresses = AddressesUnder(database, index, isIndexed ? mPrefix : QString());
+    Narrow(database, addresses, field, mPrefix);
+    return addresses;
+}
+
+TextField MNPhonebookConversation::FieldOf(PokeItem criterion)
+{
+    switch (criterion) {
+    case PokeItem::FirstName:
+        return [](const EntryRecord& entry) -> auto& { return entry.address.first; };
+    case PokeItem::FullName:
+        return [](const EntryRecord& entry) -> auto& { return entry.address.last; };
+    case PokeItem::Company:
+        return [](const EntryRecord& entry) -> auto& { return entry.address.company; };
+    case PokeItem::Notes:
+        return [](const EntryRecord& entry) -> auto& { return entry.notes.text; };
+    case PokeItem::Address1:
+        return [](const EntryRecord& entry) -> auto& { return entry.address.work.lines[0]; };
+    case PokeItem::Address2:
+        return [](const EntryRecord& entry) -> auto& { return entry.address.work.lines[1]; };
+    case PokeItem::City:
+        return [](const EntryRecord& entry) -> auto& { return entry.address.work.city; };
+    case PokeItem::State:
+        return [](const EntryRecord& entry) -> auto& { return entry.address.work.state; };
+    case PokeItem::ZipCode:
+        return [](const EntryRecord& entry) -> auto& { return entry.address.work.zip; };
+    default:
+        return nullptr;
     }
 }
 
@@ -184,8 +191,9 @@ bool MNPhonebookConversation::Seek(const QString& text)
     const QString last = text.section(u'\t', 0, 0);
     const QString first = text.section(u'\t', 1, 1);
     const QString company = text.section(u'\t', 2);
-    const MNEntrySet candidates = last.isEmpty() ? AddressesUnder(*database, IndexId::Company, company)
-                                                 : AddressesUnder(*database, IndexId::Name, last);
+    MNEntrySet candidates = AddressesUnder(*database, IndexId::Name, last);
+    candidates.Intersect(AddressesUnder(*database, IndexId::Company, company));
+    Narrow(*database, candidates, FieldOf(PokeItem::FirstName), first);
 
     for (int place = 0; place < Total(); ++place) {
         const auto entry = candidates.Contains(mResult[place]) ? ReadViewableEntry(mResult[place]) : std::nullopt;

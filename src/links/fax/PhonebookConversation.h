@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/dde/DdeServer.h"
-#include "rvdb/EntryRecord.h"
 #include "rvdb/Key.h"
+#include "rvdb/PrefixSearch.h"
 
 #include <optional>
 #include <vector>
@@ -26,7 +26,9 @@ private:
     bool SetIndex(const QString& text);
     void Search();
     bool Seek(const QString& text);
-    QString CriterionText(const EntryRecord& entry) const;
+    MNEntrySet MatchingAddresses(MNDatabase& database) const;
+    /// Null for a criterion that addresses have no field for.
+    static TextField FieldOf(PokeItem criterion);
     QStringList RequestField(RequestItem item) const;
     int Total() const { return static_cast<int>(mResult.size()); }
 

@@ -2,14 +2,12 @@
 
 #include "rvdb/Database.h"
 #include "rvdb/index/Catalog.h"
-#include "rvdb/store/EntryTable.h"
+#include "rvdb/search/FieldScan.h"
 #include "rvdb/store/FieldValues.h"
 
 #include <limits>
 
 namespace {
-
-constexpr EntryId kIdsPerStep = 20'000;
 
 bool HasBit(unsigned mask, int bit)
 {
@@ -94,24 +92,6 @@ void SearchFilter::NarrowByKind(MNDatabase& database, MNEntrySet& entries) const
 Status SearchFilter::NarrowByQuery(MNDatabase& database, MNEntrySet& entries, RVTaskFeedbackProtocol& feedback) const
 {
     EntryRecord record;
-    const std::vector<const void*> fields = mQuery->FieldsOf(record);
-    const auto test = [&] {
-        if (entries.Contains(record.id) && !mQuery->Matches(record))
-            entries.Remove(record.id);
-    };
-
-    for (EntryId first = entries.Next(); first != kNoEntry; first = entries.Next(first + kIdsPerStep - 1)) {
-        EntryId highest = kNoEntry;
-        Status status = database.Look([&] {
-            EntryTable table(database.GetStore());
-            table.Scan(first, first + kIdsPerStep - 1, record, fields, test);
-            highest = table.HighestId();
-            return Status::Ok;
-        });
-        if (!Failed(status))
-            status = feedback.ReportProgress(std::min(first + kIdsPerStep, highest), highest);
-        if (Failed(status))
-            return status;
-    }
-    return Status::Ok;
+    const auto matches = [&] { return mQuery->Matches(record); };
+    return NarrowByScan(database, entries, {record, mQuery->FieldsOf(record), matches}, feedback);
 }

@@ -1,0 +1,22 @@
+// Tests many entries by a few of their fields, without reading their records. Private to rvdb.
+#pragma once
+
+#include "rvdb/EntryRecord.h"
+#include "rvdb/EntrySet.h"
+#include "rvos/Status.h"
+#include "rvos/TaskFeedback.h"
+
+#include <functional>
+#include <vector>
+
+class MNDatabase;
+
+struct FieldTest
+{
+    EntryRecord& record;             ///< receives each entry in turn
+    std::vector<const void*> fields; ///< the members of `record` that are read
+    std::function<bool()> passes;
+};
+
+/// Removes the entries that fail the test. Works in short transactions, with the feedback between them.
+Status NarrowByScan(MNDatabase& database, MNEntrySet& entries, const FieldTest& test, RVTaskFeedbackProtocol& feedback);
