@@ -1,8 +1,8 @@
 #include "rvreport/ReportApi.h"
 
-#include "rvreport/PaperPictures.h"
 #include "rvreport/ReportJob.h"
-#include "rvreport/Spooler.h"
+#include "rvreport/sheets/Spooler.h"
+#include "rvreport/windows/PaperPictures.h"
 
 #include <QPainter>
 

@@ -3,10 +3,10 @@
 #include "res/Strings.h"
 #include "res/ids/Printing.h"
 #include "rvos/Errors.h"
-#include "rvreport/BookFormatter.h"
-#include "rvreport/PanelFormatter.h"
-#include "rvreport/PreviewWindow.h"
-#include "rvreport/Spooler.h"
+#include "rvreport/layout/BookFormatter.h"
+#include "rvreport/layout/PanelFormatter.h"
+#include "rvreport/sheets/Spooler.h"
+#include "rvreport/windows/PreviewWindow.h"
 
 #include <QFileDialog>
 #include <QStandardPaths>

@@ -1,9 +1,9 @@
 // One print job, from formatting to preview and output.
 #pragma once
 
-#include "rvreport/Document.h"
-#include "rvreport/ListPages.h"
-#include "rvreport/ProgressWindow.h"
+#include "rvreport/layout/ListPages.h"
+#include "rvreport/sheets/Document.h"
+#include "rvreport/windows/ProgressWindow.h"
 
 #include <optional>
 #include <set>

@@ -1,7 +1,7 @@
 // The records that the program and the report library exchange. Every measure is in thousandths of an inch.
 #pragma once
 
-#include "platform/Printers.h"
+#include "platform/printing/Printers.h"
 
 #include <QDate>
 #include <QMargins>

@@ -1,7 +1,7 @@
 #include "support/Printers.h"
 
-#include "platform/DesktopPrinters.h"
 #include "platform/WinIni.h"
+#include "platform/printing/DesktopPrinters.h"
 #include "rvos/File.h"
 
 #include <QDir>

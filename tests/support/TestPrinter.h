@@ -1,7 +1,7 @@
 // The only printer there is while it exists. It keeps every job, read back from its PDF.
 #pragma once
 
-#include "platform/Printers.h"
+#include "platform/printing/Printers.h"
 #include "support/PdfText.h"
 
 class TestPrinter final : public PrinterBackend

@@ -1,6 +1,6 @@
-#include "rvreport/Postnet.h"
+#include "rvreport/layout/Postnet.h"
 
-#include "rvreport/ReportPage.h"
+#include "rvreport/sheets/ReportPage.h"
 
 #include <algorithm>
 #include <string_view>

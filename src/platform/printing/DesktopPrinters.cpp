@@ -1,4 +1,4 @@
-#include "platform/DesktopPrinters.h"
+#include "platform/printing/DesktopPrinters.h"
 
 #include "platform/WinIni.h"
 #include "res/Strings.h"

@@ -1,4 +1,4 @@
-#include "rvreport/ProgressWindow.h"
+#include "rvreport/windows/ProgressWindow.h"
 
 #include "res/Strings.h"
 #include "res/ids/Printing.h"

@@ -1,8 +1,8 @@
 // The pages of a job, and the sides of the sheets once they are arranged.
 #pragma once
 
-#include "rvreport/Imposition.h"
-#include "rvreport/ReportPage.h"
+#include "rvreport/sheets/Imposition.h"
+#include "rvreport/sheets/ReportPage.h"
 
 #include <deque>
 

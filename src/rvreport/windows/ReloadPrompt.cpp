@@ -1,8 +1,8 @@
-#include "rvreport/ReloadPrompt.h"
+#include "rvreport/windows/ReloadPrompt.h"
 
 #include "res/Strings.h"
 #include "res/ids/Printing.h"
-#include "rvreport/PaperPictures.h"
+#include "rvreport/windows/PaperPictures.h"
 
 #include <QMessageBox>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "rvreport/PaperPictures.h"
+#include "rvreport/windows/PaperPictures.h"
 
 #include "res/Strings.h"
 #include "res/ids/Printing.h"
-#include "rvreport/Imposition.h"
-#include "rvreport/JobFont.h"
+#include "rvreport/layout/JobFont.h"
+#include "rvreport/sheets/Imposition.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 // Labels, rotary cards and envelopes: one item in each panel of the sheet.
 #pragma once
 
-#include "rvreport/Document.h"
-#include "rvreport/PanelGrid.h"
+#include "rvreport/layout/PanelGrid.h"
+#include "rvreport/sheets/Document.h"
 
 #include <set>
 

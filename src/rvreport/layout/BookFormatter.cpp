@@ -1,4 +1,4 @@
-#include "rvreport/BookFormatter.h"
+#include "rvreport/layout/BookFormatter.h"
 
 #include <algorithm>
 

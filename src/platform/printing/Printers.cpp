@@ -1,6 +1,6 @@
-#include "platform/Printers.h"
+#include "platform/printing/Printers.h"
 
-#include "platform/DesktopPrinters.h"
+#include "platform/printing/DesktopPrinters.h"
 
 #include <QPageSize>
 

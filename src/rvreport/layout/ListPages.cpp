@@ -1,4 +1,4 @@
-#include "rvreport/ListPages.h"
+#include "rvreport/layout/ListPages.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // One laid-out page: a list of texts, rules and bars. Preview, paper and PDF all draw it through Paint.
 #pragma once
 
-#include "rvreport/JobFont.h"
+#include "rvreport/layout/JobFont.h"
 
 #include <QLine>
 

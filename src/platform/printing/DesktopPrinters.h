@@ -4,7 +4,7 @@
 // takes one away, as "Name="; [ports] gives each port its folder, which is otherwise the user's documents folder.
 #pragma once
 
-#include "platform/Printers.h"
+#include "platform/printing/Printers.h"
 
 class DesktopPrinters final : public PrinterBackend
 {

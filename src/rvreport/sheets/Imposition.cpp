@@ -1,4 +1,4 @@
-#include "rvreport/Imposition.h"
+#include "rvreport/sheets/Imposition.h"
 
 #include <algorithm>
 #include <array>

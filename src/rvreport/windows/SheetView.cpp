@@ -1,6 +1,6 @@
-#include "rvreport/SheetView.h"
+#include "rvreport/windows/SheetView.h"
 
-#include "rvreport/Document.h"
+#include "rvreport/sheets/Document.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "rvreport/Document.h"
+#include "rvreport/sheets/Document.h"
 
 #include <QPainter>
 

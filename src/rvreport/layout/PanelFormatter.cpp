@@ -1,6 +1,6 @@
-#include "rvreport/PanelFormatter.h"
+#include "rvreport/layout/PanelFormatter.h"
 
-#include "rvreport/Postnet.h"
+#include "rvreport/layout/Postnet.h"
 
 #include <algorithm>
 

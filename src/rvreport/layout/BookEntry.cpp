@@ -1,4 +1,4 @@
-#include "rvreport/BookEntry.h"
+#include "rvreport/layout/BookEntry.h"
 
 #include "res/Strings.h"
 #include "res/ids/Printing.h"

@@ -1,4 +1,4 @@
-#include "rvreport/ReportPage.h"
+#include "rvreport/sheets/ReportPage.h"
 
 #include <QPainter>
 

@@ -1,12 +1,12 @@
-#include "rvreport/Spooler.h"
+#include "rvreport/sheets/Spooler.h"
 
 #include "platform/CursorScope.h"
 #include "res/Strings.h"
 #include "res/ids/Printing.h"
 #include "rvos/Errors.h"
-#include "rvreport/Document.h"
-#include "rvreport/ProgressWindow.h"
-#include "rvreport/ReloadPrompt.h"
+#include "rvreport/sheets/Document.h"
+#include "rvreport/windows/ProgressWindow.h"
+#include "rvreport/windows/ReloadPrompt.h"
 
 #include <QDir>
 #include <QPageSize>

@@ -1,8 +1,8 @@
-#include "rvreport/PreviewWindow.h"
+#include "rvreport/windows/PreviewWindow.h"
 
 #include "res/ids/Printing.h"
-#include "rvreport/Document.h"
-#include "rvreport/SheetView.h"
+#include "rvreport/sheets/Document.h"
+#include "rvreport/windows/SheetView.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "rvreport/PanelGrid.h"
+#include "rvreport/layout/PanelGrid.h"
 
 #include <algorithm>
 

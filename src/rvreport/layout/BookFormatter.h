@@ -1,8 +1,8 @@
 // The pages of the address book and the phone book: entries in columns, in sections, under a running head.
 #pragma once
 
-#include "rvreport/BookEntry.h"
-#include "rvreport/Document.h"
+#include "rvreport/layout/BookEntry.h"
+#include "rvreport/sheets/Document.h"
 
 class BookFormatter final : public ReportFormatter
 {

@@ -1,4 +1,4 @@
-#include "rvreport/JobFont.h"
+#include "rvreport/layout/JobFont.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // How one entry of the address book or the phone book is set in a column.
 #pragma once
 
-#include "rvreport/ReportPage.h"
+#include "rvreport/sheets/ReportPage.h"
 
 #include <vector>
 

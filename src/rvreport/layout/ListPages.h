@@ -1,7 +1,7 @@
 // The pages of a list report, which the program lays out itself and sends as page records.
 #pragma once
 
-#include "rvreport/Document.h"
+#include "rvreport/sheets/Document.h"
 
 class ListPages final : public LayoutContext
 {
