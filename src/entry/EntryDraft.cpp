@@ -8,7 +8,7 @@
 #include "res/ids/Views.h"
 #include "rvdb/Database.h"
 #include "rvos/Errors.h"
-#include "workspace/ListView.h"
+#include "workspace/NoteOfView.h"
 #include "workspace/SelectionMgr.h"
 #include "workspace/Workspace.h"
 
@@ -23,14 +23,6 @@ EntryType TypeOfSelection(const MNSelectionMgr& selection)
             return type;
     }
     return EntryType::Multiple;
-}
-
-/// The note pane may hold the very entry that is about to be read, with text that is not stored yet.
-Status SaveNoteOfView()
-{
-    ListView* view = Workspace::Current().Views().CurrentView();
-    const Status status = view ? view->SaveEditorText(nullptr).status : Status::Ok;
-    return status == Status::NotReady ? Status::Ok : status;
 }
 
 bool RaiseEditorOf(EntryId id)

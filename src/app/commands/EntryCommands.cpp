@@ -10,6 +10,7 @@
 #include "rvdb/Entry.h"
 #include "rvos/Errors.h"
 #include "views/WorkHomeQuestionDialog.h"
+#include "workspace/NoteOfView.h"
 #include "workspace/SelectionMgr.h"
 #include "workspace/Workspace.h"
 
@@ -58,7 +59,7 @@ void RVFrame::CmModifyEntries()
         Beep();
     } else if (count == 1) {
         MNEntryModify::ModifyEntry(OnlySelectedEntry());
-    } else if (AreYouSure(EntryAction::Modify, count) && SaveNoteOfView()) {
+    } else if (AreYouSure(EntryAction::Modify, count) && !Failed(SaveNoteOfView())) {
         MNEntryModify::ModifySelection();
         activateWindow(); // the editor and its progress box close together, which can leave no window active
         Refresh();
@@ -92,7 +93,7 @@ void RVFrame::CmFinishEntries()
 
 void RVFrame::ChangeSelectedEntries(EntryAction action, const EntryOperation& operation)
 {
-    if (!SaveNoteOfView())
+    if (Failed(SaveNoteOfView()))
         return;
     MNEntry entry(CurrentDatabase());
     const int failures = CurrentSelection().ForEach(entry, operation);
@@ -105,13 +106,6 @@ void RVFrame::ChangeSelectedEntries(EntryAction action, const EntryOperation& op
     Refresh();
 }
 
-bool RVFrame::SaveNoteOfView()
-{
-    ListView* view = mViews.CurrentView();
-    const Status status = view ? view->SaveEditorText(nullptr).status : Status::Ok;
-    return status == Status::Ok || status == Status::NotReady; // the latter: the note is only being shown
-}
-
 void RVFrame::CmDuplicateEntry()
 {
     const EntryId id = OnlySelectedEntry();
@@ -122,7 +116,7 @@ void RVFrame::CmDuplicateEntry()
     const CursorScope hourglass;
     const QString doing = LoadString(Str::DuplicatingEntry);
     MNEntry entry(CurrentDatabase());
-    if (SaveNoteOfView() && Check(entry.Read(id), doing) && Check(entry.Duplicate(), doing))
+    if (!Failed(SaveNoteOfView()) && Check(entry.Read(id), doing) && Check(entry.Duplicate(), doing))
         Check(entry.Write(), doing);
     Refresh();
 }

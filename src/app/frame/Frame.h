@@ -102,7 +102,6 @@ private:
     void CmDuplicateEntry();
     void CmCopyEntryToClipboard();
     void CmEstablishLink();
-    bool SaveNoteOfView();
     void ChangeSelectedEntries(EntryAction action, const EntryOperation& operation);
 
     void BindSearchCommands();
