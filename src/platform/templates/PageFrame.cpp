@@ -55,6 +55,7 @@ void PageFrame::ShowPage(const DialogTemplate& page)
 {
     RemovePage();
     mPage = new QWidget(this);
+    mPage->setObjectName(QString("page %1").arg(ToInt(page.id)));
     ChainTabOrder(QWidgetList{this} + BuildControls(page.root, *mPage));
     layout()->addWidget(mPage);
     mPage->show();
