@@ -8,7 +8,7 @@
 
 QString FindBootPath()
 {
-    const QString named = WinIni::GetString(u"Ravelin AddressBook", u"Path");
+    const QString named = WinIni::GetString(kProductSection, kBootPathKey);
     return !named.isEmpty() && QDir(named).exists() ? QDir(named).absolutePath() + '/' : OwnBootPath();
 }
 

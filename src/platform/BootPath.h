@@ -4,6 +4,10 @@
 
 #include <QString>
 
+/// The program's section of win.ini, and the key in it that names the installation.
+inline constexpr QStringView kProductSection = u"Ravelin AddressBook";
+inline constexpr QStringView kBootPathKey = u"Path";
+
 /// Both end in a separator.
 QString FindBootPath();
 QString OwnBootPath();

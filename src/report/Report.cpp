@@ -92,7 +92,7 @@ bool MNReport::StartViewPass(bool turnsPages)
     for (int field = 0; field < kCustomFields; ++field)
         mCustomLabels << mDatabase.CustomFields().GetName(EntryType::Address, field);
 
-    mJob = ReportDll().STARTVIEWPASS(block, mPageData);
+    mJob = ReportExports().STARTVIEWPASS(block, mPageData);
     return mJob != nullptr;
 }
 
@@ -100,10 +100,10 @@ JobResult MNReport::FinishJob(JobResult formatted)
 {
     JobResult result = formatted;
     if (formatted == JobResult::Done) {
-        ReportDll().REARRANGEPAGES(mJob);
-        result = ReportDll().DOPRINTJOB(Workspace::Current().Frame().MainWindow(), mJob);
+        ReportExports().REARRANGEPAGES(mJob);
+        result = ReportExports().DOPRINTJOB(Workspace::Current().Frame().MainWindow(), mJob);
     }
-    ReportDll().STOPVIEWPASS(std::exchange(mJob, nullptr));
+    ReportExports().STOPVIEWPASS(std::exchange(mJob, nullptr));
     return result;
 }
 
@@ -133,8 +133,8 @@ bool MNReport::ForEachAddress(ReadParts parts, const EntryVisitor& action)
 
 bool MNReport::CountEntry()
 {
-    ReportDll().PRSETSTATUSMESSAGE(Str::FormattingEntry, ++mEntryCount);
-    return ReportDll().PRFORMATABORTPROC();
+    ReportExports().PRSETSTATUSMESSAGE(Str::FormattingEntry, ++mEntryCount);
+    return ReportExports().PRFORMATABORTPROC();
 }
 
 void MNReport::FormatAddressItem(FormatArgs* first, FormatArgs* third, const MNEntry& entry) const
@@ -153,8 +153,8 @@ void MNReport::FormatAddressItem(FormatArgs* first, FormatArgs* third, const MNE
     else if (record.IsPhoneCall())
         item.callText = CallParty(record.call);
 
-    if (!(first && ReportDll().FORMATITEM(first, item)) && record.IsAddress() && third)
-        ReportDll().FORMATITEM(third, item);
+    if (!(first && ReportExports().FORMATITEM(first, item)) && record.IsAddress() && third)
+        ReportExports().FORMATITEM(third, item);
 }
 
 void MNReport::FillAddress(ReportItem& item, const EntryRecord& record) const

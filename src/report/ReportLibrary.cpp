@@ -30,7 +30,7 @@ bool BindAll(QLibrary& library)
 
 } // namespace
 
-const ReportLibrary& ReportDll()
+const ReportLibrary& ReportExports()
 {
     return gExports;
 }

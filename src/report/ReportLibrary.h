@@ -2,7 +2,7 @@
 //
 //     const ReportLibraryUse library;
 //     if (library)
-//         ReportDll().GENERATETESTPASS(block, 1);
+//         ReportExports().GENERATETESTPASS(block, 1);
 #pragma once
 
 #include "rvreport/ReportApi.h"
@@ -52,7 +52,7 @@ struct ReportLibrary
 };
 
 /// The bound exports; they are null unless the library is loaded.
-const ReportLibrary& ReportDll();
+const ReportLibrary& ReportExports();
 
 /// Counts its users. A missing library fails silently; each missing export is named in a message.
 bool LoadRVDLL();

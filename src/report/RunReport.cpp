@@ -35,11 +35,11 @@ std::unique_ptr<MNReport> MakeGenerator(const ReportRun& run)
 bool Print(ReportRun run, QWidget* mainWindow)
 {
     run.params.printerCopies = run.settings.mode ? std::max(run.settings.mode->copies, 1) : 1;
-    if (!run.preview && !ReportDll().GETPRINTTOFILE(mainWindow, run.settings.printToFile, run.title))
+    if (!run.preview && !ReportExports().GETPRINTTOFILE(mainWindow, run.settings.printToFile, run.title))
         return false;
     const std::unique_ptr<MNReport> report = MakeGenerator(run);
     const JobResult result = report ? report->GenerateReport() : JobResult::Stopped;
-    const bool cancelled = ReportDll().PRDIDUSERCANCEL();
+    const bool cancelled = ReportExports().PRDIDUSERCANCEL();
     return (run.preview && cancelled) || result == JobResult::BackToOptions;
 }
 

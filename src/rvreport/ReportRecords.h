@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/printing/Printers.h"
+#include "rvos/Units.h"
 
 #include <QDate>
 #include <QMargins>
@@ -23,7 +24,6 @@ class ReportPage;
 class ReportFormatter;
 struct JobFont;
 
-inline constexpr int kMilsPerInch = 1000;
 inline constexpr QSize kLetterSheet{8500, 11000};
 
 enum class ReportType {

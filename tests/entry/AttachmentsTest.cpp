@@ -3,6 +3,7 @@
 #include "PageHost.h"
 #include "entry/attachments/AttachmentsPage.h"
 #include "res/Strings.h"
+#include "support/Controls.h"
 #include "support/Desktop.h"
 #include "support/ModalScript.h"
 #include "support/Printers.h"
@@ -80,7 +81,7 @@ TEST_F(Attachments, ThePageAttachesModifiesAndDetaches)
     page.Attach({"/a", "/b"});
     script.ExpectDialog<QFileDialog>([&](QFileDialog&) { TypeText(letter + '\n'); });
     Click(editor, Attach);
-    EXPECT_EQ(editor.Lines(List), QStringList({"/a", "/b", letter}));
+    EXPECT_EQ(RowsOf(editor, List), QStringList({"/a", "/b", letter}));
 
     Click(editor, Detach);
     script.ExpectDialog(Dlg::AttachmentCommand, [](QDialog& dialog) {

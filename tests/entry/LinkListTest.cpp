@@ -6,11 +6,13 @@
 #include "res/ids/EntryLinks.h"
 #include "rvdb/Entry.h"
 #include "rvos/Clock.h"
+#include "support/Controls.h"
 #include "support/ModalScript.h"
 #include "support/Printers.h"
 #include "support/RecordingWorkspace.h"
 #include "support/TestDatabase.h"
 
+#include <QListWidget>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -73,12 +75,12 @@ TEST_F(LinkLists, CallsAreListedOnceAndABrokenLinkWaitsForTheEditor)
     MNPhonelogLinkCode list(editor);
     list.PopulateListBox();
     const QString start = "Phone Call\tJul 19, 1995\t";
-    EXPECT_EQ(editor.Lines(List), QStringList({start + "Two lines", start + book->CallStatus().GetLabel(0)}));
+    EXPECT_EQ(RowsOf(editor, List), QStringList({start + "Two lines", start + book->CallStatus().GetLabel(0)}));
 
     script.ExpectMessage(Str::BreakLinkQuestion, Answer::No).ExpectMessage(Str::BreakLinkQuestion, Answer::Yes);
     Click(editor, BreakLink);
     Click(editor, BreakLink);
-    EXPECT_EQ(editor.Lines(List).size(), 1);
+    EXPECT_EQ(RowsOf(editor, List).size(), 1);
     EXPECT_TRUE(LinksOfAda().Contains(noted));
 
     Click(editor, Modify);
@@ -104,12 +106,12 @@ TEST_F(LinkLists, AnotherUsersEntryIsDeletedOnlyWithTheRightToDoSo)
     MNLinkCode list(editor);
     list.PopulateListBox();
     for (const int row : {0, 1, 2}) {
-        ASSERT_EQ(editor.Lines(List).size(), 3);
+        ASSERT_EQ(RowsOf(editor, List).size(), 3);
         editor.Control<QListWidget>(List).setCurrentRow(row);
         script.ExpectMessage("delete this entry?", Answer::Yes);
         Click(editor, Delete);
     }
-    EXPECT_EQ(editor.Lines(List).size(), 2);
+    EXPECT_EQ(RowsOf(editor, List).size(), 2);
     EXPECT_EQ(bobsWorkspace.calls.count("FailureMsg Delete 1"), 2);
 }
 
@@ -121,7 +123,7 @@ TEST_F(LinkLists, FinishActsAtOnceAndNewAsksForTheType)
     list.PopulateListBox();
     Click(editor, Finish);
     EXPECT_FALSE(book.Read(due).date.HasDate());
-    EXPECT_EQ(editor.Lines(List), QStringList{"Address\tNone\tDue"});
+    EXPECT_EQ(RowsOf(editor, List), QStringList{"Address\tNone\tDue"});
 
     script.ExpectMenu(Cmd::AddAddress);
     Click(editor, New);

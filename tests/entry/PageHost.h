@@ -5,8 +5,6 @@
 #include "support/Input.h"
 #include "ui/MergeDialog.h"
 
-#include <QListWidget>
-
 class PageHost : public MNMergeDialog
 {
 public:
@@ -14,13 +12,5 @@ public:
     {
         MergeControlsIntoDlg(entry_editor::PageArea, page);
         Activate(*this);
-    }
-
-    QStringList Lines(int listId) const
-    {
-        QStringList lines;
-        for (const QListWidgetItem* item : Control<QListWidget>(listId).findItems({}, Qt::MatchContains))
-            lines << item->text();
-        return lines;
     }
 };

@@ -4,6 +4,7 @@
 #include "entry/AddPhoneLog.h"
 #include "res/ids/Links.h"
 #include "rvdb/system/PhoneRecords.h"
+#include "support/Controls.h"
 #include "support/Input.h"
 #include "support/ModalScript.h"
 #include "support/Printers.h"
@@ -22,19 +23,6 @@ inline PhoneRow Phone(const QString& number, const QString& extension = {})
     PhoneRow row{.extension = extension};
     RvdbParsePhoneNumber(row, number, u"555");
     return row;
-}
-
-inline QString TextOf(QDialog& dialog, int id)
-{
-    return static_cast<MNDialog&>(dialog).ControlText(id);
-}
-
-inline QStringList RowsOf(QDialog& dialog, int id)
-{
-    QStringList rows;
-    for (const QListWidgetItem* item : ControlOf<QListWidget>(dialog, id).findItems("", Qt::MatchContains))
-        rows << item->text();
-    return rows;
 }
 
 /// Runs the event loop until the condition holds; a test that waits in vain fails.

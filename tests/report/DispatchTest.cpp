@@ -31,9 +31,9 @@ TEST_F(Dispatch, TheLibraryStaysBoundUntilItsLastUserLetsGo)
 {
     ASSERT_TRUE(LoadRVDLL());
     UnloadRVDLL();
-    EXPECT_NE(ReportDll().WIDTHOFTEXT, nullptr);
+    EXPECT_NE(ReportExports().WIDTHOFTEXT, nullptr);
     UnloadRVDLL();
-    EXPECT_EQ(ReportDll().WIDTHOFTEXT, nullptr);
+    EXPECT_EQ(ReportExports().WIDTHOFTEXT, nullptr);
     EXPECT_TRUE(LoadRVDLL());
 }
 

@@ -187,7 +187,7 @@ TEST_F(PanelReports, AQuickPrintOfEnvelopesUsesTheSavedStyleAndItsFeeder)
     EXPECT_NEAR(envelopes[0].size.height(), 4125, 10);
     EXPECT_EQ(envelopes[0].TextIn({0, 0, 4000, 1500}), "Ravelin 1 Fort Road");
     EXPECT_EQ(envelopes[0].TextIn({3500, 1500, 6000, 2000}), "Ada Quill 9 Elm Row Bath, ME 04530");
-    EXPECT_EQ(*ReportDll().RVSHAREDDATA->currentSetup, *ReportDll().RVSHAREDDATA->defaultSetup);
+    EXPECT_EQ(*ReportExports().RVSHAREDDATA->currentSetup, *ReportExports().RVSHAREDDATA->defaultSetup);
 }
 
 TEST_F(PanelReports, TheFeederOfAPreviewIsNotSavedAsThePrintersOwnSource)

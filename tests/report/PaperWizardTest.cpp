@@ -6,6 +6,7 @@
 #include "res/ids/PaperTest.h"
 #include "support/Input.h"
 #include "support/PaperTray.h"
+#include "support/TwoPassJob.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -82,20 +83,11 @@ TEST_F(Wizard, TeachesEveryKindOfPrinterToDeliverABookInOrder)
     params.pageBreak = params.doubleSided = true;
     params.footer = "P#";
 
-    for (int bits = 0; bits < 16; ++bits) {
-        const Mechanics mechanics{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
+    for (int kind = 0; kind < kKindsOfPrinter; ++kind) {
+        const Mechanics mechanics = KindOfPrinter(kind);
         RunOn(mechanics);
 
-        bool faceDown = false;
-        script.ExpectDialog<QMessageBox>([&](QMessageBox& prompt) {
-            faceDown = prompt.text().contains("facing down");
-            prompt.button(QMessageBox::Ok)->click();
-        });
-        Print();
-        ASSERT_EQ(printer.jobs.size(), 2U);
-        const Stack fronts = Oriented(Feed(mechanics, Stack(3), PageNumbers(printer.jobs[0].pages)));
-        const Stack both = Feed(mechanics, faceDown ? TurnedOver(fronts) : fronts, PageNumbers(printer.jobs[1].pages));
-        EXPECT_EQ(Describe(Oriented(both)), "P1/P2/P3/P4/P5//") << bits;
+        EXPECT_EQ(PrintBothSides(mechanics, printer, script, [&] { Print(); }), "P1/P2/P3/P4/P5//") << kind;
     }
 }
 

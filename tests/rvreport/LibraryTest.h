@@ -24,9 +24,9 @@ protected:
         block.printer = printer.printers.front();
     }
     void SetUp() override { ASSERT_TRUE(library); }
-    void TearDown() override { Form() = *ReportDll().RVSHAREDDATA->defaultSetup; }
+    void TearDown() override { Form() = *ReportExports().RVSHAREDDATA->defaultSetup; }
 
-    static PageSetup& Form() { return *ReportDll().RVSHAREDDATA->currentSetup; }
+    static PageSetup& Form() { return *ReportExports().RVSHAREDDATA->currentSetup; }
 
     /// Entries whose last names are N0000, N0001 and so on.
     void AddPeople(int count)
@@ -43,24 +43,24 @@ protected:
 
     JobResult Run(const std::vector<int>& emptyPanels = {})
     {
-        const ReportLibrary& dll = ReportDll();
+        const ReportLibrary& exports = ReportExports();
         block.doubleSided = options.doubleSided;
-        ReportJob* job = dll.STARTVIEWPASS(block, data);
+        ReportJob* job = exports.STARTVIEWPASS(block, data);
         for (const int panel : emptyPanels)
-            dll.SETPAGEDATA(job, panel);
+            exports.SETPAGEDATA(job, panel);
 
         const auto callback = [](FormatArgs* args, FormatArgs*, FormatArgs*) {
             return std::ranges::all_of(static_cast<LibraryTest*>(args->report)->items, [&](const ReportItem& item) {
-                return ReportDll().PRFORMATABORTPROC() && ReportDll().FORMATITEM(args, item);
+                return ReportExports().PRFORMATABORTPROC() && ReportExports().FORMATITEM(args, item);
             });
         };
         const bool isBook = data.type == ReportType::AddressBook || data.type == ReportType::PhoneBook;
-        JobResult result = (isBook ? dll.FORMATADDRESSBOOK : dll.FORMATLABELROTARY)({this, callback, job});
+        JobResult result = (isBook ? exports.FORMATADDRESSBOOK : exports.FORMATLABELROTARY)({this, callback, job});
         if (result == JobResult::Done) {
-            dll.REARRANGEPAGES(job);
-            result = dll.DOPRINTJOB(nullptr, job);
+            exports.REARRANGEPAGES(job);
+            result = exports.DOPRINTJOB(nullptr, job);
         }
-        dll.STOPVIEWPASS(job);
+        exports.STOPVIEWPASS(job);
         return result;
     }
 

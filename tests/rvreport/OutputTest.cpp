@@ -50,7 +50,7 @@ TEST_F(Output, CancelStopsAtOnce)
         }
     });
     EXPECT_EQ(Run(), JobResult::Stopped);
-    EXPECT_TRUE(ReportDll().PRDIDUSERCANCEL());
+    EXPECT_TRUE(ReportExports().PRDIDUSERCANCEL());
     EXPECT_TRUE(printer.jobs.empty());
 }
 
@@ -69,12 +69,12 @@ TEST_F(Output, ThePreviewTurnsPagesAndPrintsOnlyWhenAsked)
         QTest::keyClick(&preview, Qt::Key_Escape);
     });
     EXPECT_EQ(Run(), JobResult::BackToOptions);
-    EXPECT_TRUE(ReportDll().PRDIDUSERCANCEL());
+    EXPECT_TRUE(ReportExports().PRDIDUSERCANCEL());
     EXPECT_TRUE(printer.jobs.empty());
 
     script.ExpectDialog<QDialog>([](QDialog& preview) { preview.findChild<QPushButton*>("Print")->click(); });
     EXPECT_EQ(Print().size(), 3U);
-    EXPECT_FALSE(ReportDll().PRDIDUSERCANCEL());
+    EXPECT_FALSE(ReportExports().PRDIDUSERCANCEL());
 }
 
 } // namespace

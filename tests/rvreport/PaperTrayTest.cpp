@@ -2,6 +2,7 @@
 #include "support/PaperTray.h"
 
 #include "LibraryTest.h"
+#include "support/TwoPassJob.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -40,24 +41,15 @@ protected:
 
 TEST_F(PaperTray, EveryPrinterDeliversTheBookInOrder)
 {
-    for (int bits = 0; bits < 16; ++bits) {
-        const Mechanics mechanics{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
+    for (int kind = 0; kind < kKindsOfPrinter; ++kind) {
+        const Mechanics mechanics = KindOfPrinter(kind);
         block.paperHandling = RunWizard(mechanics);
 
         options.doubleSided = false;
-        EXPECT_EQ(Describe(Oriented(Feed(mechanics, Stack(5), PageNumbers(Print())))), "P1//P2//P3//P4//P5//") << bits;
+        EXPECT_EQ(Describe(Oriented(Feed(mechanics, Stack(5), PageNumbers(Print())))), "P1//P2//P3//P4//P5//") << kind;
 
         options.doubleSided = true;
-        bool faceDown = false;
-        script.ExpectDialog<QMessageBox>([&](QMessageBox& prompt) {
-            faceDown = prompt.text().contains("facing down");
-            prompt.button(QMessageBox::Ok)->click();
-        });
-        Print();
-        ASSERT_EQ(printer.jobs.size(), 2U);
-        const Stack fronts = Oriented(Feed(mechanics, Stack(3), PageNumbers(printer.jobs[0].pages)));
-        const Stack book = Feed(mechanics, faceDown ? TurnedOver(fronts) : fronts, PageNumbers(printer.jobs[1].pages));
-        EXPECT_EQ(Describe(Oriented(book)), "P1/P2/P3/P4/P5//") << bits;
+        EXPECT_EQ(PrintBothSides(mechanics, printer, script, [&] { Print(); }), "P1/P2/P3/P4/P5//") << kind;
     }
 }
 
@@ -89,8 +81,8 @@ TEST_F(PaperTray, CancellingTheReloadPrintsNoBacks)
 TEST_F(PaperTray, TheTestSheetsNameTheirPassAndUseThePrintersPaper)
 {
     block.paperSize = PaperSize(PaperId::A4);
-    ReportDll().GENERATETESTPASS(block, 1);
-    ReportDll().GENERATETESTPASS(block, 2);
+    ReportExports().GENERATETESTPASS(block, 1);
+    ReportExports().GENERATETESTPASS(block, 2);
     ASSERT_EQ(printer.jobs.size(), 2U);
     EXPECT_TRUE(printer.jobs[0].pages.at(1).Text().startsWith("THIS END UP PASS 1, SHEET 2"));
     EXPECT_EQ(printer.jobs[1].pages.at(0).Text(), "PASS 2, SHEET 1");

@@ -26,7 +26,7 @@ TEST_F(SearchTest, AnItemAddedWhileAssigningIsSelectedAndOutlivesCancel)
 
     script.ExpectDialog(Dlg::WhoCatAssignment, [](QDialog& dialog) {
         Click(dialog, Add);
-        EXPECT_THAT(RowsOf(dialog, PersonalList), ElementsAre(">Golf", ">Work"));
+        EXPECT_THAT(MarkedRowsOf(dialog, PersonalList), ElementsAre(">Golf", ">Work"));
         Cancel(dialog);
     });
     script.ExpectDialog(Dlg::AddModWhoCat, [](QDialog&) { TypeText("Golf\n"); });
@@ -56,7 +56,7 @@ TEST_F(NetworkedSearchTest, AnotherUsersPersonalItemsAreNeitherShownNorLost)
 
     script.ExpectDialog(Dlg::WhoCatAssignment, [](QDialog& dialog) {
         ClickRow(dialog, SharedList, "Clients");
-        EXPECT_THAT(RowsOf(dialog, SharedList), ElementsAre(">Clients"));
+        EXPECT_THAT(MarkedRowsOf(dialog, SharedList), ElementsAre(">Clients"));
         for (const int id : std::initializer_list<int>{Ctl::Ok, All, None, Add})
             EXPECT_FALSE(IsEnabled(dialog, id)) << id;
         Cancel(dialog);
@@ -85,7 +85,7 @@ TEST_F(NetworkedSearchTest, ASentMessageKeepsItsRecipients)
     entry.KeepOriginal();
 
     script.ExpectDialog(Dlg::WhoCatAssignment, [](QDialog& dialog) {
-        EXPECT_FALSE(RowsOf(dialog, SharedList).contains("Ann"));
+        EXPECT_FALSE(MarkedRowsOf(dialog, SharedList).contains("Ann"));
         Toggling({"Bob"})(dialog);
     });
     script.ExpectMessage(Str::MessageAlreadySent);
@@ -149,14 +149,14 @@ TEST_F(RightsTest, SharingAnEntryLetsTheOtherUserIn)
     book.AddItem(WhoCatKind::SharedWhoName, "Temp");
     script.ExpectDialog(Dlg::Rights, [](QDialog& dialog) {
         ClickRow(dialog, ViewList, "Shared...");
-        EXPECT_THAT(RowsOf(dialog, ViewList), ElementsAre(">Private", "Shared...", "Everyone"));
+        EXPECT_THAT(MarkedRowsOf(dialog, ViewList), ElementsAre(">Private", "Shared...", "Everyone"));
         ClickRow(dialog, ViewList, "Shared...");
         ClickRow(dialog, ModifyList, "Shared...");
         Ok(dialog);
     });
     script.ExpectDialog(Dlg::WhoCatAssignment, Cancel).ExpectDialog(Dlg::WhoCatAssignment, Toggling({"Bob"}));
     script.ExpectDialog(Dlg::WhoCatAssignment, [](QDialog& dialog) {
-        EXPECT_FALSE(RowsOf(dialog, SharedList).contains("Temp"));
+        EXPECT_FALSE(MarkedRowsOf(dialog, SharedList).contains("Temp"));
         Click(dialog, IncludeViewers);
         Ok(dialog);
     });
@@ -168,13 +168,13 @@ TEST_F(RightsTest, SharingAnEntryLetsTheOtherUserIn)
     EntryRecord record = book.Read(id);
     const AsUser bob(book, "Bob");
     script.ExpectDialog(Dlg::Rights, [](QDialog& dialog) {
-        EXPECT_THAT(RowsOf(dialog, ModifyList), ElementsAre(">Shared..."));
+        EXPECT_THAT(MarkedRowsOf(dialog, ModifyList), ElementsAre(">Shared..."));
         EXPECT_FALSE(IsEnabled(dialog, Ctl::Ok) || IsEnabled(dialog, MayDelete));
         ClickRow(dialog, ModifyList, "Shared...");
         Cancel(dialog);
     });
     script.ExpectDialog(Dlg::WhoCatAssignment, [](QDialog& dialog) {
-        EXPECT_TRUE(RowsOf(dialog, SharedList).contains(">Bob"));
+        EXPECT_TRUE(MarkedRowsOf(dialog, SharedList).contains(">Bob"));
         EXPECT_FALSE(IsEnabled(dialog, Ctl::Ok));
         Cancel(dialog);
     });

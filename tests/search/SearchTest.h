@@ -5,6 +5,7 @@
 #include "res/ids/WhoCat.h"
 #include "search/AccessMgr.h"
 #include "search/whocat/ListBox.h"
+#include "support/Controls.h"
 #include "support/Input.h"
 #include "support/ModalScript.h"
 #include "support/Printers.h"
@@ -82,21 +83,11 @@ inline void ClickRow(QDialog& dialog, int listId, const QString& text)
 }
 
 /// The rows of a list, with a > before those that are selected.
-inline QStringList RowsOf(const QDialog& dialog, int listId)
+inline QStringList MarkedRowsOf(const QDialog& dialog, int listId)
 {
     const auto& list = ControlOf<QListWidget>(dialog, listId);
     QStringList rows;
     for (int row = 0; row < list.count(); ++row)
         rows += (list.item(row)->isSelected() ? ">" : "") + list.item(row)->text();
     return rows;
-}
-
-inline QString TextOf(const QDialog& dialog, int id)
-{
-    return ControlOf(dialog, id).property("text").toString();
-}
-
-inline bool IsEnabled(const QDialog& dialog, int id)
-{
-    return ControlOf(dialog, id).isEnabled();
 }

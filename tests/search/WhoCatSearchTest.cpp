@@ -62,7 +62,7 @@ TEST_F(CategorySearchTest, CombinesTheSelectionAndTakesTheDefaultForAny)
     };
     for (const auto& test : cases) {
         script.ExpectDialog(Dlg::WhoCatSearch, [&](QDialog& dialog) {
-            EXPECT_THAT(RowsOf(dialog, PersonalList), ElementsAre("Golf", "Work"));
+            EXPECT_THAT(MarkedRowsOf(dialog, PersonalList), ElementsAre("Golf", "Work"));
             EXPECT_FALSE(ControlOf(dialog, SharedList).isVisible());
             for (const QString& name : test.selected)
                 ClickRow(dialog, PersonalList, name);
@@ -92,7 +92,7 @@ TEST_F(CategorySearchTest, ShowSearchBringsBackTheActiveOneOnce)
         Ok(dialog);
     });
     script.ExpectDialog(Dlg::CurrentItemSelection, [](QDialog& dialog) {
-        EXPECT_THAT(RowsOf(dialog, item_members::List), ElementsAre(">Golf"));
+        EXPECT_THAT(MarkedRowsOf(dialog, item_members::List), ElementsAre(">Golf"));
         Click(dialog, item_members::None);
         Cancel(dialog);
     });
@@ -108,14 +108,14 @@ TEST_F(CategorySearchTest, AGroupIsSelectedThroughItsMembersDialog)
         Activate(dialog);
         PressKey(Qt::Key_Down);
         PressKey(Qt::Key_Up);
-        EXPECT_THAT(RowsOf(dialog, PersonalList), ElementsAre("Sport", "Golf", "Work"));
+        EXPECT_THAT(MarkedRowsOf(dialog, PersonalList), ElementsAre("Sport", "Golf", "Work"));
         PressKey(Qt::Key_Space);
-        EXPECT_THAT(RowsOf(dialog, PersonalList), ElementsAre(">Sport", "Golf", "Work"));
+        EXPECT_THAT(MarkedRowsOf(dialog, PersonalList), ElementsAre(">Sport", "Golf", "Work"));
         Ok(dialog);
     });
     script.ExpectDialog(Dlg::GroupMembers, [](QDialog& dialog) {
         Click(dialog, item_members::All);
-        EXPECT_THAT(RowsOf(dialog, item_members::List), ElementsAre(">Golf"));
+        EXPECT_THAT(MarkedRowsOf(dialog, item_members::List), ElementsAre(">Golf"));
         Cancel(dialog);
     });
     script.ExpectDialog(Dlg::GroupMembers, [](QDialog& dialog) {
@@ -135,7 +135,7 @@ TEST_F(NetworkedSearchTest, TypeAheadAndCurrentSelectionSpanBothLists)
 
     script.ExpectDialog(Dlg::WhoCatSearch, [](QDialog& dialog) {
         TypeText("am ");
-        EXPECT_THAT(RowsOf(dialog, SharedList), ElementsAre(">Amber", "teal"));
+        EXPECT_THAT(MarkedRowsOf(dialog, SharedList), ElementsAre(">Amber", "teal"));
         EXPECT_EQ(TextOf(dialog, Description), "Nearly gold");
         Click(dialog, All);
         EXPECT_FALSE(IsEnabled(dialog, All));
@@ -144,7 +144,7 @@ TEST_F(NetworkedSearchTest, TypeAheadAndCurrentSelectionSpanBothLists)
         Cancel(dialog);
     });
     script.ExpectDialog(Dlg::CurrentItemSelection, [](QDialog& dialog) {
-        EXPECT_THAT(RowsOf(dialog, item_members::List), ElementsAre(">Blue", ">Amber", ">teal", ">Teal"));
+        EXPECT_THAT(MarkedRowsOf(dialog, item_members::List), ElementsAre(">Blue", ">Amber", ">teal", ">Teal"));
         Ok(dialog);
     });
     EXPECT_EQ(search.MnAccess(AccessType::Category), SearchChange::None);

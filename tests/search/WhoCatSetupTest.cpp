@@ -29,9 +29,9 @@ TEST_F(SearchTest, AddAndModifyStayOpenForANameThatCannotBeUsed)
     script.ExpectDialog(Dlg::WhoCatSetup, [](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Category - Setup");
         Click(dialog, Add);
-        EXPECT_THAT(RowsOf(dialog, PersonalList), ElementsAre(" None", "Golf"));
+        EXPECT_THAT(MarkedRowsOf(dialog, PersonalList), ElementsAre(" None", "Golf"));
         Click(dialog, Modify);
-        EXPECT_THAT(RowsOf(dialog, PersonalList), ElementsAre("Golf", "Work"));
+        EXPECT_THAT(MarkedRowsOf(dialog, PersonalList), ElementsAre("Golf", "Work"));
         EXPECT_EQ(TextOf(dialog, Description), "Colleagues");
         Ok(dialog);
     });
@@ -99,9 +99,9 @@ TEST_F(SearchTest, TheDefaultSearchKeepsTheDefaultAssignmentAndReachesTheViews)
         Click(dialog, None);
         ClickRow(dialog, PersonalList, "Golf");
         Click(dialog, SetDefaultSearch);
-        EXPECT_THAT(RowsOf(dialog, PersonalList), ElementsAre(">Golf", ">Home", "Work"));
+        EXPECT_THAT(MarkedRowsOf(dialog, PersonalList), ElementsAre(">Golf", ">Home", "Work"));
         Click(dialog, ShowDefaultAssignment);
-        EXPECT_THAT(RowsOf(dialog, PersonalList), ElementsAre("Golf", ">Home", "Work"));
+        EXPECT_THAT(MarkedRowsOf(dialog, PersonalList), ElementsAre("Golf", ">Home", "Work"));
         Ok(dialog);
     });
     script.ExpectMessage(Str::BecomesDefaultAssignment).ExpectMessage(Str::BecomesDefaultSearch, Answer::Yes);
@@ -127,7 +127,7 @@ TEST_F(NetworkedSearchTest, AMembershipHoldsOnlyForTheKindItWasChosenFor)
             TypeInto(dialog, Name, "Places\n");
         });
         script.ExpectDialog(Dlg::ItemMembership, [](QDialog& dialog) {
-            EXPECT_THAT(RowsOf(dialog, item_members::List), ElementsAre("Room"));
+            EXPECT_THAT(MarkedRowsOf(dialog, item_members::List), ElementsAre("Room"));
             TypeText(" \n");
         });
     }
@@ -144,7 +144,7 @@ TEST_F(NetworkedSearchTest, AMemberChangesOnlyPersonalItems)
         ClickRow(dialog, SharedList, "Clients");
         for (const int button : {Modify, Delete, Add})
             Click(dialog, button);
-        EXPECT_THAT(RowsOf(dialog, PersonalList), ElementsAre("Mine"));
+        EXPECT_THAT(MarkedRowsOf(dialog, PersonalList), ElementsAre("Mine"));
         Ok(dialog);
     });
     script.ExpectMessage(Str::NoRightsForItem).ExpectMessage(Str::NoRightsForItem);

@@ -9,6 +9,7 @@
 #include "rvdb/system/InitFile.h"
 #include "rvdb/system/LastPath.h"
 #include "rvos/Errors.h"
+#include "rvos/Text.h"
 #include "ui/progress/ThermoDialog.h"
 #include "workspace/Workspace.h"
 
@@ -122,7 +123,7 @@ QString MNExportImportBase::StoreFileName()
         const QFileInfo file(path);
         MNXportInfo last(CurrentDatabase().User());
         last.directory = file.path();
-        last.name = file.baseName().left(kMaxFileStem);
+        last.name = RvosCopyField(file.baseName(), kMaxFileStem);
         Check(last.Transfer(TransferMode::Write), LoadString(Str::SavingSettings));
     }
     return path;

@@ -4,6 +4,7 @@
 #include "res/ids/Databases.h"
 #include "rvdb/system/System.h"
 #include "rvos/Errors.h"
+#include "rvos/Wording.h"
 #include "workspace/Workspace.h"
 
 #include <QLineEdit>
@@ -38,7 +39,7 @@ bool PasswordTries::Try()
 MNDbPasswordDialog::MNDbPasswordDialog(QWidget* parent, const QString& databaseName, const VerifyPassword& checker)
     : MNDialog(Help::DatabasePassword, parent, Dlg::DatabasePassword), mTries(*this, database_password::Entry, checker)
 {
-    const QString name = databaseName.left(1).toUpper() + databaseName.mid(1).toLower();
+    const QString name = RvosCapitalize(databaseName);
     SetControlText(database_password::Prompt, FillPlaceholders(ControlText(database_password::Prompt), {name, name}));
 }
 

@@ -7,6 +7,7 @@
 #include "rvdb/Database.h"
 #include "rvdb/format/DateFormat.h"
 #include "rvos/Clock.h"
+#include "rvos/Wording.h"
 #include "ui/drawing/Gdi.h"
 #include "workspace/Workspace.h"
 
@@ -41,11 +42,6 @@ QString ClockText(un_date_time now)
 QString SelectionText(int count)
 {
     return count == 0 ? QString() : FormatString(count == 1 ? Str::EntrySelected : Str::EntriesSelected, count);
-}
-
-QString Capitalized(const QString& name)
-{
-    return name.left(1).toUpper() + name.mid(1).toLower();
 }
 
 bool IsNetworkedDatabaseOpen()
@@ -149,7 +145,7 @@ QString MNStatusBar::ComposeText(Field field) const
     case Selection:
         return SelectionText(mSelectionCount);
     case Database:
-        return mEditorMode ? FormatString(Str::CaretLine, mLine) : Capitalized(mDatabaseName);
+        return mEditorMode ? FormatString(Str::CaretLine, mLine) : RvosCapitalize(mDatabaseName);
     case User:
         if (mEditorMode)
             return FormatString(Str::CaretColumn, mColumn);

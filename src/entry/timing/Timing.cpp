@@ -1,11 +1,11 @@
 #include "entry/timing/Timing.h"
 
+#include "rvos/Units.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace {
-
-constexpr int kTenthsPerMinute = 10;
 
 /// The time from the watch's start until now; none if that is yet to come.
 int Available(un_date_time start, un_date_time now)

@@ -1,5 +1,6 @@
 #include "links/merge/MailMerge.h"
 
+#include "platform/BootPath.h"
 #include "platform/Launcher.h"
 #include "platform/WinIni.h"
 #include "res/ids/EntryEditor.h"
@@ -50,7 +51,7 @@ Status MNXMailMerge::RunWP()
 {
     const QString path = GetWPPath();
     const QStringList arguments = QProcess::splitCommand(GetWPOption()) +
-                                  ExpandMergeMacro(GetWPMacro(), WinIni::GetString(u"Ravelin AddressBook", u"Path"));
+                                  ExpandMergeMacro(GetWPMacro(), WinIni::GetString(kProductSection, kBootPathKey));
     if (!path.isEmpty() && LaunchProgram(path, arguments) == Status::Ok)
         return Status::Ok;
     RVErrorRecord::ShowMessage(Str::WordProcessorNotFound, Box::Warning, Str::ProductErrorCaption);

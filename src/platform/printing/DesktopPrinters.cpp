@@ -4,6 +4,7 @@
 #include "res/Strings.h"
 #include "res/ids/Printing.h"
 #include "rvos/Clock.h"
+#include "rvos/Units.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,10 +74,11 @@ std::map<PaperBin, QString> InputSlots(const QString& queue)
 
 QString MediaName(QSize sheet)
 {
-    const QPageSize size(QSizeF(sheet) / 1000, QPageSize::Inch, {}, QPageSize::FuzzyOrientationMatch);
+    const QSizeF inches = QSizeF(sheet) / kMilsPerInch;
+    const QPageSize size(inches, QPageSize::Inch, {}, QPageSize::FuzzyOrientationMatch);
     if (size.id() != QPageSize::Custom)
         return size.key();
-    return QString("Custom.%1x%2in").arg(sheet.width() / 1000.0).arg(sheet.height() / 1000.0);
+    return QString("Custom.%1x%2in").arg(inches.width()).arg(inches.height());
 }
 
 // Through lp rather than QPrinter, which does not report a job that the printing system refuses.

@@ -1,6 +1,7 @@
 #include "platform/printing/Printers.h"
 
 #include "platform/printing/DesktopPrinters.h"
+#include "rvos/Units.h"
 
 #include <QPageSize>
 
@@ -29,7 +30,8 @@ QSize PaperSize(PaperId paper)
     if (id == QPageSize::Custom)
         return {};
     const bool metric = QPageSize::definitionUnits(id) == QPageSize::Millimeter;
-    const QSize size =
-        (metric ? QPageSize::definitionSize(id) * 1000 / 25.4 : QPageSize::size(id, QPageSize::Inch) * 1000).toSize();
+    const QSize size = (metric ? QPageSize::definitionSize(id) * kMilsPerInch / kMillimetersPerInch
+                               : QPageSize::size(id, QPageSize::Inch) * kMilsPerInch)
+                           .toSize();
     return {std::min(size.width(), size.height()), std::max(size.width(), size.height())};
 }

@@ -2,6 +2,7 @@
 
 #include "rvdb/labels/AddressCustomization.h"
 #include "rvos/Text.h"
+#include "rvos/Wording.h"
 
 namespace {
 
@@ -74,15 +75,10 @@ void AppendField(QStringList& lines, eAddressFieldID field, const AddressFields&
         lines.last() += FieldText(field, address, which);
 }
 
-QString Joined(const QString& first, const QString& separator, const QString& second)
-{
-    return first.isEmpty() || second.isEmpty() ? first + second : first + separator + second;
-}
-
 QStringList ListedAddress(const PostalAddress& postal)
 {
     QStringList lines(postal.lines.begin(), postal.lines.end());
-    lines << Joined(Joined(postal.city, ", ", postal.state), "  ", postal.zip) << postal.country;
+    lines << RvosCityLine(postal.city, postal.state, postal.zip, u"  ") << postal.country;
     lines.removeAll(QString());
     return lines;
 }
@@ -137,8 +133,9 @@ QStringList formatAddrBook(const AddressFields& address, ListedParts parts)
     QStringList lines;
     if (parts.names) {
         const QString title = parts.work ? address.title : QString();
-        lines = HasPersonName(address) ? QStringList{Joined(address.last, ", ", address.first), title, address.company}
-                                       : QStringList{address.company, title};
+        const QString person = RvosJoinFilled({address.last, address.first}, u", ");
+        lines =
+            HasPersonName(address) ? QStringList{person, title, address.company} : QStringList{address.company, title};
         lines.removeAll(QString());
     }
     const QStringList work = parts.work ? ListedAddress(address.work) : QStringList();

@@ -1,20 +1,22 @@
 #include "report/generators/ListColumns.h"
 
+#include "entry/timing/Timing.h"
 #include "res/Strings.h"
 #include "res/ids/Printing.h"
 #include "rvdb/Database.h"
 #include "rvdb/Entry.h"
 #include "rvdb/format/DateFormat.h"
 #include "rvdb/format/NumberFormat.h"
+#include "rvdb/format/PhoneLines.h"
 #include "rvdb/labels/Labels.h"
 #include "rvos/Clock.h"
+#include "rvos/Units.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kPaddingChars = 2; // inside a column, and again between columns
-constexpr int kTenthsPerMinute = 10;
 
 struct ColumnKind
 {
@@ -60,18 +62,15 @@ ColumnKind NameColumn(FieldKind field, ListedParts parts)
                                     : ColumnKind{field, Str::ReportName, 30};
 }
 
-QString ElapsedTime(const EntryRecord& record)
+QString ElapsedTimeText(const EntryRecord& record)
 {
     if (record.IsPhoneCall())
         return RvdbFormatDuration(qint64(record.call.minutes) * kTenthsPerMinute);
     const EntryTiming& timing = record.timing;
     if (!timing.start.HasDate())
         return {};
-    if (timing.stopped)
-        return RvdbFormatDuration(timing.firstElapsed + timing.secondElapsed) +
-               (record.other.until.HasDate() ? "" : "*");
-    const qint64 minutes = RvosGetMinuteNumber(RvosGetNow()) - RvosGetMinuteNumber(timing.start);
-    return RvdbFormatDuration(minutes * kTenthsPerMinute - timing.firstElapsed + timing.secondElapsed);
+    const bool isStoppedUnfinished = timing.stopped && !record.other.until.HasDate();
+    return RvdbFormatDuration(ElapsedTime(timing, RvosGetNow())) + (isStoppedUnfinished ? "*" : "");
 }
 
 QString TypeText(const MNEntry& entry)
@@ -108,7 +107,7 @@ QString SingleLine(FieldKind field, const MNEntry& entry, ReportType report)
     case FieldKind::Priority:
         return RvdbFormatPriority(record.other.priority);
     case FieldKind::ElapsedTime:
-        return ElapsedTime(record);
+        return ElapsedTimeText(record);
     case FieldKind::StartDate:
         return date(record.timing.start);
     case FieldKind::StartTime:
@@ -143,16 +142,6 @@ QStringList CustomFieldLines(const MNEntry& entry)
 }
 
 } // namespace
-
-QStringList PhoneLines(const MNEntry& entry)
-{
-    QStringList lines;
-    for (int row = 0; row < kPhoneRows; ++row) {
-        if (const PhoneRow& phone = entry.Record().address.phones[row]; !phone.IsEmpty())
-            lines << RvdbFormatPhoneListText(phone, row, entry.Database().System().DefaultPhoneLabels());
-    }
-    return lines;
-}
 
 ListColumns::ListColumns(const FieldOrder& fields, int charWidth, int textWidth)
 {
@@ -196,7 +185,7 @@ QStringList ListColumns::CellLines(FieldKind field, const MNEntry& entry, Report
     if (IsNameOrAddress(field))
         return formatAddrBook(entry.Record().address, mParts);
     if (field == FieldKind::Phone)
-        return PhoneLines(entry);
+        return RvdbFormatPhoneLines(entry);
     if (field == FieldKind::CustomField)
         return CustomFieldLines(entry);
 

@@ -38,6 +38,3 @@ private:
     ListedParts mParts;
     int mUsedWidth = 0;
 };
-
-/// The numbers of an address that are set, each after its label.
-QStringList PhoneLines(const MNEntry& entry);

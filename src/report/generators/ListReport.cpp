@@ -8,6 +8,7 @@
 #include "res/ids/Printing.h"
 #include "rvdb/format/NameFormat.h"
 #include "rvdb/format/NumberFormat.h"
+#include "rvdb/format/PhoneLines.h"
 #include "rvos/Errors.h"
 
 #include <algorithm>
@@ -46,8 +47,8 @@ JobResult MNListReport::GenerateReport()
 
 bool MNListReport::PrepareLayout()
 {
-    ReportDll().MAKEFORMX(mJob);
-    mLayout = ReportDll().GETDCFROMVIEW(mJob);
+    ReportExports().MAKEFORMX(mJob);
+    mLayout = ReportExports().GETDCFROMVIEW(mJob);
     RVSelectFont(FontIndex::Body);
     mLineHeight = mLayout->LineHeight();
     RVSelectFont(FontIndex::Heading);
@@ -122,7 +123,7 @@ void MNListReport::PrintAddressBlock(const MNEntry& entry)
     const bool brief = mParams.amountOfText == AmountOfText::Critical || mParams.amountOfText == AmountOfText::TextOnly;
     const QStringList lines = brief ? QStringList{RvdbFormatPersonName(address, NameOrder::FirstNameFirst)}
                                     : formatAddrBook(address, {.names = true, .work = true, .home = true});
-    for (const QString& line : lines + PhoneLines(entry)) {
+    for (const QString& line : lines + RvdbFormatPhoneLines(entry)) {
         NeedRoom(mLineHeight);
         RVExtTextOut({mText.left(), mCurrentY}, line);
         mCurrentY += mLineHeight;
@@ -158,7 +159,7 @@ void MNListReport::entryHeader(const MNEntry& entry)
 
 void MNListReport::formatAndPrintData(const ReportColumn& column, QString text)
 {
-    while (!text.isEmpty() && ReportDll().WIDTHOFTEXT(text) > column.width)
+    while (!text.isEmpty() && ReportExports().WIDTHOFTEXT(text) > column.width)
         text.truncate(PreviousCharacter(text, int(text.size())));
     if (!text.isEmpty())
         RVExtTextOut({column.left, mCurrentY}, text);
@@ -184,7 +185,7 @@ void MNListReport::PrintTextLine(const QString& text, int indent, int tabWidth)
     int x = indent;
     for (const QString& piece : QString(text).remove(kIndentMarker).split(kTab)) {
         RVExtTextOut({mText.left() + x, mCurrentY}, piece, LineBox(mCurrentY));
-        x += ReportDll().WIDTHOFTEXT(piece);
+        x += ReportExports().WIDTHOFTEXT(piece);
         x += tabWidth - x % tabWidth;
     }
 }
@@ -206,7 +207,7 @@ void MNListReport::showTotal()
 // Only the page's own margins change sides on the back of a sheet; the user's do not.
 void MNListReport::SetupLayout()
 {
-    const PageSetup& setup = *ReportDll().GETPAGESETUP(mJob);
+    const PageSetup& setup = *ReportExports().GETPAGESETUP(mJob);
     QMargins least = setup.margins;
     if (mParams.doubleSided && mPageNumber % 2 == 0)
         least = {least.right(), least.top(), least.left(), least.bottom()};
@@ -274,14 +275,14 @@ void MNListReport::justifyText(const QString& text, int top, Justification justi
 
 void MNListReport::RVStartPage()
 {
-    mPage = ReportDll().STARTAPAGE(mJob);
+    mPage = ReportExports().STARTAPAGE(mJob);
     SetupLayout();
     mColumns.setColumnPositions(mText.left(), mText.width());
 }
 
 void MNListReport::RVEndPage()
 {
-    ReportDll().COMPLETEAPAGE(mJob, std::exchange(mPage, nullptr));
+    ReportExports().COMPLETEAPAGE(mJob, std::exchange(mPage, nullptr));
 }
 
 void MNListReport::RVExtTextOut(QPoint at, const QString& text, const QRect& clip)
@@ -296,12 +297,12 @@ void MNListReport::RVSetTextAlign(Justification alignment)
 
 void MNListReport::Add(const PageRecord& record)
 {
-    ReportDll().ADDBYTES(mJob, mPage, record);
+    ReportExports().ADDBYTES(mJob, mPage, record);
 }
 
 void MNListReport::RVSelectFont(FontIndex font)
 {
-    ReportDll().PRSETFONT(ReportDll().GETFONT(mJob, font));
+    ReportExports().PRSETFONT(ReportExports().GETFONT(mJob, font));
     Add(font);
 }
 

@@ -1,5 +1,6 @@
 #include "report/generators/MergeFileReport.h"
 
+#include "platform/BootPath.h"
 #include "platform/WinIni.h"
 #include "report/generators/AddressLines.h"
 #include "res/Strings.h"
@@ -13,8 +14,6 @@
 #include <QSaveFile>
 
 namespace {
-
-constexpr QStringView kWinIniSection = u"Ravelin AddressBook";
 
 FieldOrder MergeFields(WhichAddress which)
 {
@@ -56,8 +55,8 @@ JobResult MergeFileReport::GenerateReport()
 bool MergeFileReport::TellMacrosThePaths() const
 {
     const QString installation = Workspace::Current().Session().System().BootPath();
-    return Check(WinIni::WriteString(kWinIniSection, u"Path", installation), WinIni::Path()) &&
-           Check(WinIni::WriteString(kWinIniSection, u"FPath", mDatabase.Path()), WinIni::Path());
+    return Check(WinIni::WriteString(kProductSection, kBootPathKey, installation), WinIni::Path()) &&
+           Check(WinIni::WriteString(kProductSection, u"FPath", mDatabase.Path()), WinIni::Path());
 }
 
 // The file remembers a failed write, and then refuses to be committed.

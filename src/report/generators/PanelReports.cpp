@@ -14,7 +14,7 @@ constexpr qint64 kMostSkipped = 30'000;
 
 JobResult MNRVAddressReport::GenerateReport()
 {
-    return StartViewPass() ? FormatAndFinish(ReportDll().FORMATADDRESSBOOK) : JobResult::Failed;
+    return StartViewPass() ? FormatAndFinish(ReportExports().FORMATADDRESSBOOK) : JobResult::Failed;
 }
 
 bool MNRVAddressReport::FormatPanelData(FormatArgs* first, FormatArgs*, FormatArgs* third)
@@ -25,7 +25,7 @@ bool MNRVAddressReport::FormatPanelData(FormatArgs* first, FormatArgs*, FormatAr
 }
 
 MNPanelReport::MNPanelReport(const ReportRun& run)
-    : MNReport(run), mSetup(*ReportDll().RVSHAREDDATA->currentSetup), mFormats(mDatabase.AddressFormats())
+    : MNReport(run), mSetup(*ReportExports().RVSHAREDDATA->currentSetup), mFormats(mDatabase.AddressFormats())
 {
     mSetup.kind = LayoutKind::PanelGrid;
     // The paper is the printer's, so the printer has to be known before the job starts.
@@ -35,7 +35,7 @@ MNPanelReport::MNPanelReport(const ReportRun& run)
 
 MNPanelReport::~MNPanelReport()
 {
-    mSetup = *ReportDll().RVSHAREDDATA->defaultSetup;
+    mSetup = *ReportExports().RVSHAREDDATA->defaultSetup;
 }
 
 ReportItem MNPanelReport::MailingItem(const AddressFields& address) const
@@ -92,16 +92,16 @@ JobResult MNLabelRotaryReport::GenerateReport()
     if (!StartViewPass())
         return JobResult::Failed;
     for (int panel = 1; panel <= mSkipCount; ++panel)
-        ReportDll().SETPAGEDATA(mJob, panel);
-    return FormatAndFinish(ReportDll().FORMATLABELROTARY);
+        ReportExports().SETPAGEDATA(mJob, panel);
+    return FormatAndFinish(ReportExports().FORMATLABELROTARY);
 }
 
 bool MNLabelReport::FormatPanelData(FormatArgs* first, FormatArgs*, FormatArgs*)
 {
     return ForEachAddress(ReadParts::Summary, [&](const MNEntry& entry) {
         const ReportItem item = MailingItem(entry.Record().address);
-        for (int copy = 0; copy < mParams.copies && ReportDll().PRFORMATABORTPROC(); ++copy)
-            ReportDll().FORMATITEM(first, item);
+        for (int copy = 0; copy < mParams.copies && ReportExports().PRFORMATABORTPROC(); ++copy)
+            ReportExports().FORMATITEM(first, item);
     });
 }
 
@@ -117,7 +117,7 @@ bool MNRotaryReport::FormatPanelData(FormatArgs* first, FormatArgs*, FormatArgs*
         ReportItem item;
         item.addressLines = lines.mid(0, kMostAddressLines);
         item.phones = PhonesOf(address);
-        ReportDll().FORMATITEM(first, item);
+        ReportExports().FORMATITEM(first, item);
     });
 }
 
@@ -150,7 +150,7 @@ void MNEnvelopeReport::setupPageX()
 
 JobResult MNEnvelopeReport::GenerateReport()
 {
-    return StartViewPass() ? FormatAndFinish(ReportDll().FORMATENVELOPE) : JobResult::Failed;
+    return StartViewPass() ? FormatAndFinish(ReportExports().FORMATENVELOPE) : JobResult::Failed;
 }
 
 bool MNEnvelopeReport::FormatPanelData(FormatArgs* first, FormatArgs*, FormatArgs*)
@@ -160,6 +160,6 @@ bool MNEnvelopeReport::FormatPanelData(FormatArgs* first, FormatArgs*, FormatArg
     return ForEachAddress(ReadParts::Summary, [&](const MNEntry& entry) {
         ReportItem item = MailingItem(entry.Record().address);
         item.returnAddress = returnAddress;
-        ReportDll().FORMATITEM(first, item);
+        ReportExports().FORMATITEM(first, item);
     });
 }

@@ -57,9 +57,9 @@ void PaperHandlingSmartButton::DrawButton(QPainter& painter, const QRect& rect, 
     const QRectF sheet = rect.marginsRemoved(kAroundSheet).adjusted(0, 0, 0, -CaptionHeight());
     painter.translate(sheet.topLeft());
     painter.scale(sheet.width() / kLetterSheet.width(), sheet.height() / kLetterSheet.height());
-    ReportDll().PRSTARTPREVIEW(&painter);
-    ReportDll().DRAWPAPER(kLetterSheet, mPaper, mPicture);
+    ReportExports().PRSTARTPREVIEW(&painter);
+    ReportExports().DRAWPAPER(kLetterSheet, mPaper, mPicture);
     if (mTestPage)
-        ReportDll().DRAWTESTPAGE(mTestPage->pass, mTestPage->sheet);
-    ReportDll().PRENDPREVIEW();
+        ReportExports().DRAWTESTPAGE(mTestPage->pass, mTestPage->sheet);
+    ReportExports().PRENDPREVIEW();
 }

@@ -22,13 +22,13 @@ MNOrient6Dlg::MNOrient6Dlg(QWidget* parent, PageFormat paper, const PaperHandlin
     : MNDialog(Help::PaperInstructions, parent, Dlg::PaperInstructions)
 {
     const auto explain = [&](PrintPass pass, int pictureId, int textId) {
-        const PaperPicture picture = ReportDll().GETPAPERORIENTATION(handling, pass, paper, landscapeAngle);
+        const PaperPicture picture = ReportExports().GETPAPERORIENTATION(handling, pass, paper, landscapeAngle);
         auto& sheet = Control<PaperHandlingSmartButton>(pictureId);
         sheet.ShowPaper(paper, picture);
         sheet.setAttribute(Qt::WA_TransparentForMouseEvents);
 
         QString text;
-        ReportDll().GETPAPERHANDLINGINSTRUCTIONS(picture, paper, text);
+        ReportExports().GETPAPERHANDLINGINSTRUCTIONS(picture, paper, text);
         SetControlText(textId, text);
     };
     explain(PrintPass::SingleSided, SinglePicture, SingleText);
@@ -46,8 +46,8 @@ bool MNOrient6Dlg::WantsPrint() const
 void PrintPaperHandlingInstructions(PrintSettings& settings, const PaperHandling& handling, PageFormat paper)
 {
     if (const auto printer = MNReport::GetPrinterNames(settings, ShowErrors::Yes)) {
-        ReportDll().REPORTPRINTPAPERHANDLINGINSTRUCTIONS(MakePrintJobBlock(*printer, settings), handling, paper,
-                                                         LandscapeAngleOf(settings), LoadString(Str::ProductName));
+        ReportExports().REPORTPRINTPAPERHANDLINGINSTRUCTIONS(MakePrintJobBlock(*printer, settings), handling, paper,
+                                                             LandscapeAngleOf(settings), LoadString(Str::ProductName));
     }
 }
 

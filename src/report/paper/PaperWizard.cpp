@@ -77,7 +77,7 @@ bool PaperWizard::AskAboutPrinter(QWidget* parent)
 
 bool PaperWizard::RunFirstPass(QWidget* parent, const PrintJobBlock& job)
 {
-    ReportDll().GENERATETESTPASS(job, 1);
+    ReportExports().GENERATETESTPASS(job, 1);
     const int top =
         mPaper == PageFormat::PlainPaper ? MNOrient2aDlg(parent).Execute() : MNOrient2bDlg(parent, mPaper).Execute();
     if (top == Ctl::Cancel)
@@ -92,7 +92,7 @@ bool PaperWizard::RunSecondPass(QWidget* parent, const PrintJobBlock& job)
 {
     if (MNOrient3Dlg(parent).Execute() == Ctl::Cancel)
         return false;
-    ReportDll().GENERATETESTPASS(job, 2);
+    ReportExports().GENERATETESTPASS(job, 2);
     const int top = MNOrient4Dlg(parent).Execute();
     if (top == Ctl::Cancel)
         return false;

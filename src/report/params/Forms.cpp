@@ -2,6 +2,7 @@
 
 #include "report/params/ReportDefinitions.h"
 #include "report/params/SettingsFiles.h"
+#include "rvos/Text.h"
 
 #include <algorithm>
 
@@ -81,7 +82,7 @@ QStringList ReadFormNames(const ReportDefinition& report)
     file.SelectSection(report.sectionName);
     QStringList names;
     for (int position = 0; position < kMostForms && file.HasKey(FormKey(position)); ++position)
-        names << file.OpenKey(FormKey(position)).ReadItem().value_or("").left(kMaxFormName);
+        names << RvosCopyField(file.OpenKey(FormKey(position)).ReadItem().value_or(""), kMaxFormName);
     return names;
 }
 

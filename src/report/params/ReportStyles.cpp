@@ -59,7 +59,7 @@ std::optional<ReportFont> ReadFont(const MNInitFile& file)
 {
     SettingsRecord record = file.OpenKey("FONT");
     ReportFont font;
-    font.face = record.ReadItem().value_or("").left(kMaxFaceName);
+    font.face = RvosCopyField(record.ReadItem().value_or(""), kMaxFaceName);
     font.weight = record.ReadItem().value_or("").toInt();
     font.italic = record.ReadItem().value_or("").startsWith(u'Y', Qt::CaseInsensitive);
     font.points = record.ReadItem().value_or("").toInt();

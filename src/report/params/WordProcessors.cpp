@@ -2,6 +2,7 @@
 
 #include "platform/Associations.h"
 #include "rvdb/system/InitFile.h"
+#include "rvos/Text.h"
 
 std::optional<WordProcessor> WordProcessor::Read(const MNInitFile& file)
 {
@@ -11,8 +12,8 @@ std::optional<WordProcessor> WordProcessor::Read(const MNInitFile& file)
     const auto macro = file.ReadString("Macro");
     if (!name || !path || !options || !macro)
         return std::nullopt;
-    return WordProcessor{name->left(kMaxName), path->left(kMaxPath), options->left(kMaxOptions),
-                         macro->left(kMaxMacro)};
+    return WordProcessor{RvosCopyField(*name, kMaxName), RvosCopyField(*path, kMaxPath),
+                         RvosCopyField(*options, kMaxOptions), RvosCopyField(*macro, kMaxMacro)};
 }
 
 void WordProcessor::Write(MNInitFile& file) const

@@ -39,7 +39,6 @@ inline constexpr StrId BalloonDiscardNote{878};
 inline constexpr StrId DisplayButtonGroup{33020};
 inline constexpr StrId SearchButtonGroup{33021};
 inline constexpr StrId EntryListName{33022};
-inline constexpr StrId LetterTabsName{33023};
 
 // Column headings
 inline constexpr StrId HeadingName{33030};

@@ -15,7 +15,7 @@ const StringTable kStrings{
     {Str::BalloonCancelOperation, "Cancel this operation"},
 
     {Str::PageTabs, "Pages"},
-    {Str::LetterTabs, "Letters"},
+    {Str::LetterTabs, "Letter tabs"},
 };
 
 } // namespace

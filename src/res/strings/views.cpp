@@ -37,7 +37,6 @@ const StringTable kStrings{
     {Str::DisplayButtonGroup, "Display"},
     {Str::SearchButtonGroup, "Search"},
     {Str::EntryListName, "Entries"},
-    {Str::LetterTabsName, "Letter tabs"},
 
     {Str::HeadingName, "Name"},
     {Str::HeadingPhone, "Phone"},

@@ -1,5 +1,7 @@
 #include "rvdb/ascii/AsciiValues.h"
 
+#include "rvos/Units.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -7,7 +9,6 @@
 
 namespace {
 
-constexpr int kMonths = 12;
 constexpr int kHalfDay = 12;
 constexpr qsizetype kFullYearDigits = 4;
 constexpr int kCenturyPivot = 50; // 49 is 2049, and 50 is 1950
@@ -30,7 +31,7 @@ bool SaysNothing(const QString& text)
 /// From its number, or from at least three letters of its English name; 0 for anything else.
 int MonthOf(const QString& text)
 {
-    for (int month = 1; month <= kMonths && text.size() >= 3; ++month) {
+    for (int month = 1; month <= kMonthsPerYear && text.size() >= 3; ++month) {
         if (QLocale::c().monthName(month).startsWith(text, Qt::CaseInsensitive))
             return month;
     }

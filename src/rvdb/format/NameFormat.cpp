@@ -2,14 +2,9 @@
 
 #include "res/Strings.h"
 #include "res/ids/Records.h"
+#include "rvos/Wording.h"
 
 namespace {
-
-QString Joined(QStringList parts, const char* separator)
-{
-    parts.removeAll(QString());
-    return parts.join(separator);
-}
 
 QString PersonOnly(const AddressFields& address, NameOrder order)
 {
@@ -17,8 +12,9 @@ QString PersonOnly(const AddressFields& address, NameOrder order)
         return {};
     const bool isBareLetter = address.initial.size() == 1 && address.initial.front().isLetter();
     const QString given =
-        Joined({address.first, isBareLetter ? address.initial + u'.' : address.initial.trimmed()}, " ");
-    return order == NameOrder::LastNameFirst ? Joined({address.last, given}, ", ") : Joined({given, address.last}, " ");
+        RvosJoinFilled({address.first, isBareLetter ? address.initial + u'.' : address.initial.trimmed()}, u" ");
+    return order == NameOrder::LastNameFirst ? RvosJoinFilled({address.last, given}, u", ")
+                                             : RvosJoinFilled({given, address.last}, u" ");
 }
 
 } // namespace
@@ -48,7 +44,7 @@ QString RvdbFormatEntryTitle(const EntryRecord& entry)
 QStringList RvdbFormatPostalAddress(const PostalAddress& address)
 {
     QStringList lines(address.lines.begin(), address.lines.end());
-    lines << Joined({Joined({address.city, address.state}, ", "), address.zip}, " ") << address.country;
+    lines << RvosCityLine(address.city, address.state, address.zip, u" ") << address.country;
     lines.removeAll(QString());
     return lines;
 }
@@ -73,6 +69,7 @@ QStringList RvdbFormatAddress(const AddressFields& address, AddressHeading headi
 
 QString RvdbPrepareSpecialText(const EntryRecord& entry)
 {
-    const QString names = Joined({PersonOnly(entry.address, NameOrder::LastNameFirst), entry.address.company}, ", ");
-    return Joined({names, entry.notes.text}, ": ");
+    const QString names =
+        RvosJoinFilled({PersonOnly(entry.address, NameOrder::LastNameFirst), entry.address.company}, u", ");
+    return RvosJoinFilled({names, entry.notes.text}, u": ");
 }

@@ -6,11 +6,6 @@
 
 namespace {
 
-QString Folded(const QString& text)
-{
-    return text.isEmpty() ? text : RvosFoldText(QStringView(text).trimmed());
-}
-
 // Missing fields are left out, so that the next one takes their place.
 QString Joined(std::initializer_list<QStringView> fields)
 {
@@ -25,6 +20,11 @@ QString Joined(std::initializer_list<QStringView> fields)
 
 } // namespace
 
+QString FoldedField(const QString& text)
+{
+    return text.isEmpty() ? text : RvosFoldText(QStringView(text).trimmed());
+}
+
 SortKeys SortKeysOf(const EntryRecord& record)
 {
     SortKeys keys;
@@ -33,15 +33,15 @@ SortKeys SortKeysOf(const EntryRecord& record)
         return keys;
 
     const AddressFields& address = record.address;
-    const QString person = Joined({Folded(address.last), Folded(address.first)});
-    const QString company = Folded(address.company);
-    const QString workZip = Folded(address.work.zip);
+    const QString person = Joined({FoldedField(address.last), FoldedField(address.first)});
+    const QString company = FoldedField(address.company);
+    const QString workZip = FoldedField(address.work.zip);
 
     keys.name = Joined({person, company});
     keys.company = Joined({company, person});
     if (keys.name.isEmpty())
         keys.name = keys.company = workZip;
-    keys.zip = (workZip.isEmpty() ? Folded(address.home.zip) : workZip) + QLatin1Char(kKeySeparator) + keys.name;
+    keys.zip = (workZip.isEmpty() ? FoldedField(address.home.zip) : workZip) + QLatin1Char(kKeySeparator) + keys.name;
     return keys;
 }
 

@@ -20,6 +20,9 @@ struct SortKeys
     std::int64_t date = kUndatedKey;
 };
 
+/// A field as it is sorted and matched: in upper case, without accents or blanks around it.
+QString FoldedField(const QString& text);
+
 SortKeys SortKeysOf(const EntryRecord& record);
 
 /// No time of day counts as the start of the day.

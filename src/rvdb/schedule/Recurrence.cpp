@@ -4,6 +4,7 @@
 #include "res/ids/Records.h"
 #include "rvdb/format/DateFormat.h"
 #include "rvdb/format/NumberFormat.h"
+#include "rvos/Units.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -17,7 +18,6 @@ namespace {
 using enum RecurrencePattern;
 
 constexpr int kMonthsPerQuarter = 3;
-constexpr int kMonthsPerYear = 12;
 constexpr int kLeapYear = 2000;
 
 // A month or a quarter.

@@ -1,5 +1,6 @@
 #include "rvdb/search/QueryMatcher.h"
 
+#include "rvdb/index/SortKeys.h"
 #include "rvos/Text.h"
 
 #include <algorithm>
@@ -8,11 +9,6 @@ namespace {
 
 constexpr QChar kAnyText = u'*';
 constexpr QChar kAnyCharacter = u'?';
-
-QString Folded(const QString& text)
-{
-    return RvosFoldText(QStringView(text).trimmed());
-}
 
 bool IsWildcard(QChar character)
 {
@@ -47,7 +43,7 @@ bool GlobMatches(QStringView pattern, QStringView text)
 
 bool FieldMatches(const QString& pattern, const QString& field)
 {
-    return pattern.isEmpty() || GlobMatches(pattern, Folded(field));
+    return pattern.isEmpty() || GlobMatches(pattern, FoldedField(field));
 }
 
 QString WithoutPunctuation(QString number)
@@ -65,7 +61,7 @@ QStringView Stem(const QString& bound)
 
 QueryMatcher::QueryMatcher(const CustomQuery& query) : mPatterns(query)
 {
-    VisitQueryTexts(mPatterns, [](const QString&, QString& text) { text = Folded(text); });
+    VisitQueryTexts(mPatterns, [](const QString&, QString& text) { text = FoldedField(text); });
     if (const QString digits = WithoutPunctuation(mPatterns.phone); !digits.isEmpty())
         mPatterns.phone = digits;
     if (!mPatterns.note.isEmpty())
@@ -150,7 +146,7 @@ bool QueryMatcher::MatchesZip(const QString& zip) const
         const QString& pattern = mPatterns.zipFrom.isEmpty() ? mPatterns.zipTo : mPatterns.zipFrom;
         return FieldMatches(pattern, zip) || FieldMatches(pattern, zip.section(u'-', 0, 0));
     }
-    const QString code = Folded(zip);
+    const QString code = FoldedField(zip);
     const QStringView last = Stem(mPatterns.zipTo);
     return !code.isEmpty() && QStringView(code) >= Stem(mPatterns.zipFrom) &&
            QStringView(code).left(last.size()) <= last;
@@ -162,7 +158,7 @@ bool QueryMatcher::MatchesPhone(const PhoneRow& phone) const
         return false;
     if (mPatterns.phone.isEmpty())
         return true;
-    const QString number = WithoutPunctuation(Folded(phone.number));
+    const QString number = WithoutPunctuation(FoldedField(phone.number));
     const qsizetype areaCode = PhoneRow::kNoAreaCode.size();
     return GlobMatches(mPatterns.phone, number) ||
            (phone.HasAreaCodeForm() && GlobMatches(mPatterns.phone, QStringView(number).mid(areaCode)));

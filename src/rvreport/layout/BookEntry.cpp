@@ -3,6 +3,7 @@
 #include "res/Strings.h"
 #include "res/ids/Printing.h"
 #include "rvos/Text.h"
+#include "rvos/Wording.h"
 
 #include <QLocale>
 
@@ -15,23 +16,17 @@ constexpr int kCaptionPercent = 80;
 constexpr int kNotePercent = 92;
 constexpr QChar kIndentMarker{0x7F};
 
-QString Joined(QStringList parts, QStringView separator)
-{
-    parts.removeAll(QString());
-    return parts.join(separator);
-}
-
 QString PersonName(const ReportItem& item, bool lastNameFirst)
 {
     const QString initial = item.initial.size() == 1 ? item.initial + u'.' : item.initial;
-    const QString given = Joined({item.firstName, initial}, u" ");
-    return lastNameFirst ? Joined({item.lastName, given}, u", ") : Joined({given, item.lastName}, u" ");
+    const QString given = RvosJoinFilled({item.firstName, initial}, u" ");
+    return lastNameFirst ? RvosJoinFilled({item.lastName, given}, u", ") : RvosJoinFilled({given, item.lastName}, u" ");
 }
 
 QStringList AddressLines(const ItemAddress& address)
 {
     QStringList lines = address.street;
-    lines << Joined({Joined({address.city, address.state}, u", "), address.zip}, u"  ") << address.country;
+    lines << RvosCityLine(address.city, address.state, address.zip, u"  ") << address.country;
     lines.removeAll(QString());
     return lines;
 }
@@ -125,7 +120,8 @@ BookRows SetAddressEntry(const ReportItem& item, const LayoutOptions& options, F
 
     EntrySetter setter(fonts, width);
     setter.AddName(item.isAddress ? name : item.callText, item.categories);
-    setter.AddLine(personLeads ? Joined({item.title, otherName}, u", ") : Joined({otherName, item.title}, u" – "),
+    setter.AddLine(personLeads ? RvosJoinFilled({item.title, otherName}, u", ")
+                               : RvosJoinFilled({otherName, item.title}, u" – "),
                    fonts.Get(Emphasis::Italic));
     setter.AddGroup(LoadString(Str::BookWork), AddressLines(item.work), body);
     setter.AddGroup(LoadString(Str::BookHome), AddressLines(item.home), body);

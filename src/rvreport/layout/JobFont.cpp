@@ -1,10 +1,11 @@
 #include "rvreport/layout/JobFont.h"
 
+#include "rvos/Units.h"
+
 #include <algorithm>
 
 namespace {
 
-constexpr int kPointsPerInch = 72;
 constexpr int kSmallestPoints = 2;
 constexpr int kLargestPoints = 144;
 

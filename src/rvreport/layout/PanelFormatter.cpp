@@ -15,6 +15,10 @@ constexpr int kEnvelopeMargin = 375;
 constexpr int kEnvelopeClearZone = 625; // the post office prints along the bottom edge
 constexpr int kReturnAddressPercent = 90;
 constexpr int kAddresseePercent = 120;
+constexpr int kAddresseeLeftPercent = 42; // of the envelope's width
+constexpr int kAddresseeTopPercent = 45;  // and of its height
+
+constexpr int kCardHeadingPercent = 115;
 
 QStringList WithoutBlankLines(const QStringList& lines)
 {
@@ -145,7 +149,7 @@ void PanelFormatter::SetCard(const ReportItem& item, const QRect& panel)
         phones << phone.label + ": " + phone.value;
 
     for (int percent = 100;; percent -= kShrinkStep) {
-        const JobFont& bold = mDocument.Fonts().Get(Emphasis::Bold, percent * 115 / 100);
+        const JobFont& bold = mDocument.Fonts().Get(Emphasis::Bold, percent * kCardHeadingPercent / 100);
         const JobFont& font = mDocument.Fonts().Get(Emphasis::None, percent);
         const QRect body = box.adjusted(0, bold.lineHeight + font.em / 2, 0, 0);
         const QSize left = Extent(address, font);
@@ -170,7 +174,7 @@ void PanelFormatter::SetCard(const ReportItem& item, const QRect& panel)
 
 void PanelFormatter::SetEnvelope(const ReportItem& item, const QRect& panel)
 {
-    const QPoint addressee(panel.width() * 42 / 100, panel.height() * 45 / 100);
+    const QPoint addressee(panel.width() * kAddresseeLeftPercent / 100, panel.height() * kAddresseeTopPercent / 100);
     const int margin = std::min(kEnvelopeMargin, panel.height() / 8);
     const int clearZone = std::min(kEnvelopeClearZone, panel.height() / 7);
     SetFitted(item.returnAddress,

@@ -1,21 +1,16 @@
 #include "ui/drawing/EntryText.h"
 
 #include "rvdb/EntryRecord.h"
+#include "rvos/Text.h"
+#include "rvos/Wording.h"
 
 #include <QPainter>
-#include <QStringList>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kLongestTitle = 185;
-
-QString Joined(QStringList parts, QStringView separator)
-{
-    parts.removeAll(QString());
-    return parts.join(separator);
-}
 
 qsizetype SkipBlanks(QStringView text, qsizetype from)
 {
@@ -30,9 +25,9 @@ QString ComposeAddressTitle(const AddressFields& address)
 {
     const auto phone = std::ranges::find_if_not(address.phones, &PhoneRow::IsEmpty);
     const QString name =
-        Joined({address.salutation.trimmed(), address.first, address.initial.trimmed(), address.last}, u" ");
+        RvosJoinFilled({address.salutation.trimmed(), address.first, address.initial.trimmed(), address.last}, u" ");
     const QString number = phone != address.phones.end() ? RvdbFormatPhoneNumber(*phone) : QString();
-    return Joined({name, address.company, number}, u" - ").left(kLongestTitle);
+    return RvosCopyField(RvosJoinFilled({name, address.company, number}, u" - "), kLongestTitle);
 }
 
 LineBreak FindLineBreak(const QFontMetrics& metrics, QStringView text, int width)

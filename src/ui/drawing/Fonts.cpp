@@ -1,5 +1,7 @@
 #include "ui/drawing/Fonts.h"
 
+#include "rvos/Units.h"
+
 #include <QFontInfo>
 #include <QPainter>
 
@@ -7,8 +9,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kPointsPerInch = 72;
 
 QFont Styled(QFont font, bool bold, bool italic)
 {

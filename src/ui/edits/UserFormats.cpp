@@ -2,6 +2,7 @@
 
 #include "platform/WinIni.h"
 #include "rvdb/Database.h"
+#include "rvos/Text.h"
 #include "workspace/Workspace.h"
 
 MNSysUserInfo UserPreferences()
@@ -20,7 +21,7 @@ Currency UserCurrency()
 {
     constexpr int kMaxSymbol = 4;
     Currency currency;
-    currency.symbol = WinIni::GetString(u"Intl", u"sCurrency", currency.symbol).left(kMaxSymbol);
+    currency.symbol = RvosCopyField(WinIni::GetString(u"Intl", u"sCurrency", currency.symbol), kMaxSymbol);
     if (const QString decimal = WinIni::GetString(u"Intl", u"sDecimal"); !decimal.isEmpty())
         currency.decimalSeparator = decimal.front();
     return currency;

@@ -2,11 +2,10 @@
 // gives nothing when the text is not of its kind.
 #pragma once
 
+#include "rvos/Units.h"
 #include "ui/parser/FreeText.h"
 
 namespace free_text {
-
-inline constexpr int kTenthsPerMinute = 10;
 
 /// A duration as it was typed.
 struct TypedDuration

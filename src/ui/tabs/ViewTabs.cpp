@@ -6,6 +6,7 @@
 #include "ui/drawing/Fonts.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -13,8 +14,9 @@
 namespace {
 
 constexpr int kSmallestFont = 6;
-constexpr int kRecess = 2;   // how much shorter than the current tab the others are
-constexpr int kShaded = 120; // and how much darker, in percent
+constexpr int kLowestLoneTab = 11; // lower tabs are drawn in pairs
+constexpr int kRecess = 2;         // how much shorter than the current tab the others are
+constexpr int kShaded = 120;       // and how much darker, in percent
 constexpr qreal kCornerRadius = 3;
 
 } // namespace
@@ -70,42 +72,65 @@ QRect MNViewTabsControl::TabRect(int index) const
     return {0, edge(index), width(), edge(index + 1) - edge(index)};
 }
 
-// In a low window the letters shrink, so that all the tabs stay within reach.
-QFont MNViewTabsControl::FittingFont() const
+// In a low window two tabs share a face, "AB", "CD", and each keeps its half of it for the mouse. An odd tab out is
+// the first.
+std::vector<MNViewTabsControl::Face> MNViewTabsControl::Faces() const
+{
+    const int tabsPerFace = height() < Count() * kLowestLoneTab ? 2 : 1;
+    std::vector<Face> faces;
+    for (int index = 0; index < Count(); ++index) {
+        if (faces.empty() || (Count() - index) % tabsPerFace == 0)
+            faces.push_back({.tab = index});
+        Face& face = faces.back();
+        face.rect |= TabRect(index);
+        face.caption += Tab(index).caption;
+        if (index == GetCurTab())
+            face.tab = index;
+    }
+    return faces;
+}
+
+// The letters shrink, so that all the tabs stay within reach.
+QFont MNViewTabsControl::FittingFont(const std::vector<Face>& faces) const
 {
     QFont fitting = font();
-    const int room = std::min(height() / std::max(Count(), 1), width() - kRecess);
-    if (QFontInfo(fitting).pixelSize() > room)
-        fitting.setPixelSize(std::max(room, kSmallestFont));
+    const int room = height() / std::max(static_cast<int>(faces.size()), 1);
+    const auto isTooWide = [&](const Face& face) {
+        return QFontMetrics(fitting).horizontalAdvance(face.caption) > width() - kRecess;
+    };
+    int size = QFontInfo(fitting).pixelSize();
+    while (size > kSmallestFont && (size > room || std::ranges::any_of(faces, isTooWide)))
+        fitting.setPixelSize(--size);
     return fitting;
 }
 
 void MNViewTabsControl::paintEvent(QPaintEvent*)
 {
+    const std::vector<Face> faces = Faces();
     QPainter painter(this);
     painter.fillRect(rect(), mBookColor);
-    painter.setFont(FittingFont());
-    for (int index = 0; index < Count(); ++index)
-        DrawTab(painter, index);
+    painter.setFont(FittingFont(faces));
+    for (const Face& face : faces)
+        DrawFace(painter, face);
 }
 
-void MNViewTabsControl::DrawTab(QPainter& painter, int index) const
+void MNViewTabsControl::DrawFace(QPainter& painter, const Face& face) const
 {
-    const TabRecord& tab = Tab(index);
-    const bool current = index == GetCurTab();
-    const QRect face = TabRect(index).adjusted(current ? 0 : 1, 0, current ? 0 : -kRecess, -1);
+    const TabRecord& tab = Tab(face.tab);
+    const bool current = face.tab == GetCurTab();
+    const QRect area = face.rect.adjusted(current ? 0 : 1, 0, current ? 0 : -kRecess, -1);
 
     painter.save();
-    painter.setClipRect(face);
+    painter.setClipRect(area);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(current ? tab.background : tab.background.darker(kShaded));
-    painter.drawRoundedRect(QRectF(face).adjusted(-kCornerRadius, 0, 0, 0), kCornerRadius, kCornerRadius);
+    painter.drawRoundedRect(QRectF(area).adjusted(-kCornerRadius, 0, 0, 0), kCornerRadius, kCornerRadius);
 
     painter.setFont(FontMgr::BoldFont(painter, current));
     painter.setPen(tab.textColor);
-    painter.drawText(face, Qt::AlignCenter | Qt::TextDontClip, tab.caption);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextDontClip, face.caption);
     painter.restore();
     if (current)
-        DrawFocus(painter, face);
+        DrawFocus(painter, area);
 }

@@ -25,8 +25,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QFont FittingFont() const;
-    void DrawTab(QPainter& painter, int index) const;
+    /// What is drawn as one tab.
+    struct Face
+    {
+        int tab = 0; ///< whose colours it has
+        QRect rect = {};
+        QString caption = {};
+    };
+
+    std::vector<Face> Faces() const;
+    QFont FittingFont(const std::vector<Face>& faces) const;
+    void DrawFace(QPainter& painter, const Face& face) const;
 
     QColor mBookColor;
 };

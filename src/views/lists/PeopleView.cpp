@@ -104,7 +104,6 @@ MNPeopleView::MNPeopleView(QMdiArea& client)
     SetSort(0);
 
     mTabs->setObjectName(QString::number(list_view::Tabs));
-    mTabs->setAccessibleName(LoadString(Str::LetterTabsName));
     mTabs->setFocusPolicy(Qt::NoFocus);
     mTabs->Initialize(LetterTabs());
     connect(mTabs, &TabStrip::TabChosen, this, &MNPeopleView::CmhandleTabs);

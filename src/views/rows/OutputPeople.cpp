@@ -2,6 +2,7 @@
 
 #include "rvdb/Database.h"
 #include "rvdb/format/NameFormat.h"
+#include "rvdb/format/PhoneLines.h"
 #include "views/rows/OutputEntry.h"
 
 #include <algorithm>
@@ -19,13 +20,9 @@ QString formatAddressBuf(const AddressFields& address, const RowStyle& style, in
     return RvdbFormatAddress(address, heading, style.showAddresses && lines >= kFewestLinesForAddress).join(u'\n');
 }
 
-QString PhoneLines(const MNEntry& entry)
+QString PhonesText(const MNEntry& entry)
 {
-    QStringList lines;
-    for (int row = 0; row < kPhoneRows; ++row)
-        lines += entry.Database().FormatPhoneListText(entry.Record().address.phones[row], row);
-    lines.removeAll(QString());
-    return lines.join(u'\n');
+    return RvdbFormatPhoneLines(entry).join(u'\n');
 }
 
 } // namespace
@@ -87,7 +84,7 @@ void MNOutputPeople::paintNameAddress(RowCanvas& canvas, const MNFieldLoc& field
 
 void MNOutputPeople::paintPhoneNumbers(RowCanvas& canvas, const MNFieldLoc& field)
 {
-    canvas.DrawLines(field, canvas.Text(PhoneLines).split(u'\n'), canvas.Style().plain);
+    canvas.DrawLines(field, canvas.Text(PhonesText).split(u'\n'), canvas.Style().plain);
 }
 
 void MNOutputPeople::paintExpandedText(RowCanvas& canvas, const MNFieldLoc& field)

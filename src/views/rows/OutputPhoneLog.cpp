@@ -3,11 +3,10 @@
 #include "res/Strings.h"
 #include "res/ids/Views.h"
 #include "rvdb/Database.h"
+#include "rvos/Units.h"
 #include "views/rows/OutputEntry.h"
 
 namespace {
-
-constexpr std::int64_t kTenthsPerMinute = 10;
 
 QString BeginTimeText(const MNEntry& entry)
 {
@@ -16,7 +15,7 @@ QString BeginTimeText(const MNEntry& entry)
 
 QString LengthText(const MNEntry& entry)
 {
-    return RvdbFormatDuration(entry.Record().call.minutes * kTenthsPerMinute);
+    return RvdbFormatDuration(qint64(entry.Record().call.minutes) * kTenthsPerMinute);
 }
 
 QString DirectionText(const MNEntry& entry)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "res/ids/Setup.h"
+#include "support/Controls.h"
 #include "support/Desktop.h"
 #include "support/Input.h"
 #include "support/ModalScript.h"
@@ -39,23 +40,12 @@ protected:
         Settle();
     }
 
-    static QStringList RowsOf(MNDialog& dialog, int listId)
-    {
-        QStringList rows;
-        const auto& list = dialog.Control<QListWidget>(listId);
-        for (int row = 0; row < list.count(); ++row)
-            rows << list.item(row)->text();
-        return rows;
-    }
-
     static void ChoosePage(MNDialog& dialog, const QString& caption)
     {
         const qsizetype row = RowsOf(dialog, options_dialog::List).indexOf(caption);
         ASSERT_GE(row, 0) << "There is no page " << caption.toStdString();
         ClickRow(dialog, options_dialog::List, static_cast<int>(row));
     }
-
-    static bool IsEnabled(MNDialog& dialog, int id) { return dialog.Control(id).isEnabled(); }
 
     /// Presses OK, and answers whether that closed the dialog.
     static bool Confirm(MNDialog& dialog)
