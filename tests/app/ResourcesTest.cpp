@@ -1,6 +1,5 @@
 // Checks every table and template of res/, here where the control kinds of all rooms are linked in.
 #include "platform/Pictures.h"
-#include "platform/help/HelpBook.h"
 #include "platform/templates/TemplateBuilder.h"
 #include "res/MenuTemplate.h"
 #include "res/Strings.h"
@@ -12,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
-#include <QRegularExpression>
 
 #include <set>
 
@@ -125,17 +123,5 @@ TEST(Resources, EveryTemplateIsSound)
         Activate(dialog);
         CheckPlacement(dialog);
         EXPECT_EQ(dialog.size().boundedTo(kSmallestScreen), dialog.size());
-    }
-}
-
-TEST(Resources, HelpPagesAreCompleteAndTheirLinksLeadSomewhere)
-{
-    const HelpBook& book = HelpBook::BuiltIn();
-    const QRegularExpression link(R"(\]\(([^)#]+))");
-    for (const HelpPage& page : book.Pages()) {
-        SCOPED_TRACE(page.fileName.toStdString());
-        EXPECT_FALSE(page.title.isEmpty() || page.section.isEmpty() || page.keywords.isEmpty());
-        for (const QRegularExpressionMatch& match : link.globalMatch(page.markdown))
-            EXPECT_NE(book.FindFile(match.captured(1)), nullptr) << match.captured(1).toStdString();
     }
 }

@@ -17,6 +17,7 @@ namespace {
 constexpr QSize kWindowSize{860, 600};
 constexpr int kListWidth = 250;
 constexpr int kPageMargin = 14;
+constexpr int kTableGap = 8;
 constexpr int kCellPadding = 4;
 constexpr int kFileNameRole = Qt::UserRole;
 
@@ -55,6 +56,7 @@ void SpaceOut(QTextDocument& document)
     for (QTextFrame* frame : document.rootFrame()->childFrames()) {
         if (auto* table = qobject_cast<QTextTable*>(frame)) {
             QTextTableFormat format = table->format();
+            format.setTopMargin(kTableGap);
             format.setCellPadding(kCellPadding);
             format.setBorderCollapse(true);
             format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);

@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kEditPadding = 10;
 constexpr int kComboPadding = 28;
-constexpr int kButtonCharacters = 12;
-constexpr int kButtonPadding = 12;
+constexpr int kButtonCharacters = 13;
+constexpr QMargins kButtonMargins{10, 6, 10, 6};
 constexpr int kDefaultListCharacters = 20;
 constexpr int kDefaultListLines = 6;
 constexpr int kDefaultWrapCharacters = 48;
@@ -256,8 +256,8 @@ void ApplyCommonOptions(QWidget& widget, const Node& node)
 void SizeCaptionedButton(QWidget& button, const Node& node)
 {
     const int width = WidthOfCharacters(button, node.width ? node.width : kButtonCharacters);
-    const QSize usual(width, button.fontMetrics().height() + kButtonPadding);
-    button.setMinimumSize(usual.expandedTo(button.sizeHint()));
+    const QSize caption = button.fontMetrics().size(Qt::TextShowMnemonic, node.text).grownBy(kButtonMargins);
+    button.setMinimumSize(caption.expandedTo({width, 0}).expandedTo(button.sizeHint()));
 }
 
 int WidthOfCharacters(const QWidget& widget, int count)

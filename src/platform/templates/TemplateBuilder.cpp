@@ -61,21 +61,24 @@ void AlignLabelOfTallField(const QGridLayout& form, int row)
 }
 
 /// Qt takes the size hint of a widget that ignores its own as zero, and may then lay its neighbours over it.
-/// Nor does it count such a widget as one that wants the spare width.
+/// Nor does it count such a widget as one that wants the spare room.
 class ControlItem : public QWidgetItem
 {
 public:
-    ControlItem(QWidget* widget, const Node& node) : QWidgetItem(widget), mGrows(node.Has(Grows)) {}
+    ControlItem(QWidget* widget, const Node& node) : QWidgetItem(widget)
+    {
+        mGrows.setFlag(Qt::Horizontal, node.Has(Grows)).setFlag(Qt::Vertical, node.Has(GrowsDown));
+    }
 
     QSize sizeHint() const override { return QWidgetItem::sizeHint().expandedTo(minimumSize()); }
 
     Qt::Orientations expandingDirections() const override
     {
-        return QWidgetItem::expandingDirections() | (mGrows && !isEmpty() ? Qt::Horizontal : Qt::Orientations());
+        return QWidgetItem::expandingDirections() | (isEmpty() ? Qt::Orientations() : mGrows);
     }
 
 private:
-    bool mGrows;
+    Qt::Orientations mGrows;
 };
 
 /// A node once it is made: a widget or a layout.
@@ -128,6 +131,10 @@ private:
                 box->addItem(new ControlItem(built.widget, child));
             else
                 box->addLayout(built.layout);
+
+            // Groups side by side share the width evenly, so that those of one row line up with those of the next.
+            if (isRow && child.shape == Shape::Group)
+                box->setStretch(box->count() - 1, 1);
         }
         return box;
     }

@@ -81,7 +81,7 @@ DialogTemplate AddressLayout()
             Column{Row{Text{"Format Name"}, TextEdit{FormatName, Width::Chars(32), Limit{99}}, Stretch{}},
                    Text{"A Display Name labels its field in the address window. A field without one is hidden."},
                    Text{"Drag Factory Names to, from, and within the Address Layout to customize."}, Gap{},
-                   Row{names, Gap{}, layout}, ButtonRow{}}};
+                   Row{names, Gap{}, layout}, Gap{}, ButtonRow{}}};
 }
 
 const DialogTable kDialogs{PhoneDescription,  EmailDescription,     PhoneDescriptions,

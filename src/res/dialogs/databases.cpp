@@ -18,7 +18,7 @@ Node DatabaseChooser(const char* nameLabel, std::initializer_list<Node> more = {
     Column fields{Row{Column{Label{NameLabel, nameLabel}, DatabaseNameEdit{Name},
                              ListBox{Databases, Named{"Databases"}, Width::Chars(18), Height::Lines(12)}},
                       Column{Text{"Folder:"}, Label{CurrentFolder, Sunken, Width::Chars(36)}, Text{"&Directories:"},
-                             ListBox{Folders, Height::Lines(7)}, Text{"Dri&ves:"}, ComboBox{Drives}}}};
+                             ListBox{Folders, Height::Lines(7), GrowsDown}, Text{"Dri&ves:"}, ComboBox{Drives}}}};
     fields.children.insert(fields.children.end(), more);
     return Row{fields, Column{OkButton().With(Balloon{Str::OpenSelectedDatabaseHint}),
                               CancelButton().With(Balloon{Str::CloseThisWindowHint}), HelpButton(), Stretch{}}};
@@ -85,7 +85,7 @@ DialogTemplate RebuildDatabase()
             Column{Label{Heading, "Rebuilding database %s", Bold},
                    Form{{"&Backup name", Edit{BackupName, Width::Chars(12)}},
                         {"&Directory for temporary files", Edit{TemporaryFolder, Width::Chars(36)}}},
-                   Label{Phase, "What's happening", Hidden, KeepsPlace}, Thermometer{Progress, Named{"Progress"}},
+                   Label{Phase, "What's happening", Hidden, KeepsPlace}, Thermometer{Progress, Named{"Progress"}}, Gap{},
                    ButtonRow{Button{Ctl::Ok, "&Start rebuild", Default, KeepsPlace}, CancelButton(),
                              HelpButton().With(KeepsPlace)}}};
 }
@@ -101,9 +101,8 @@ DialogTemplate TextIndex()
                      "increased until the operation is completed.",
                      Wraps, Width::Chars(60), Height::Lines(4)},
                Thermometer{Progress, Named{"Progress"}},
-               Row{Stretch{}, Button{Ctl::Ok, "&Start speedup", Default, KeepsPlace},
-                   CancelButton().With(Balloon{Str::BalloonCancelOperation}), HelpButton().With(KeepsPlace),
-                   Stretch{}}}};
+               Gap{}, ButtonRow{Button{Ctl::Ok, "&Start speedup", Default, KeepsPlace},
+                   CancelButton().With(Balloon{Str::BalloonCancelOperation}), HelpButton().With(KeepsPlace)}}};
 }
 
 const DialogTable kDialogs{RebuildDatabase, TextIndex,  OpenDatabase,     NewDatabase,

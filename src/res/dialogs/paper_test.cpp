@@ -39,7 +39,7 @@ DialogTemplate Start()
                               "button.",
                               60),
                    Gap{}, Row{mode, Group{"Desired Printed Output:", Middle(Picture{Ctl::None, Bmp::DesiredOutput})}},
-                   ButtonRow{Button{Setup, "Set&up..."}, Button{PrintTest, "&Print Test", Default}, CancelButton()}}};
+                   Gap{}, ButtonRow{Button{Setup, "Set&up..."}, Button{PrintTest, "&Print Test", Default}, CancelButton()}}};
 }
 
 DialogTemplate Paper()
@@ -140,7 +140,7 @@ DialogTemplate Instructions()
             Column{pass("Single-Sided Printing", SinglePicture, SingleText),
                    pass("Double-Sided, First Pass", FirstPassPicture, FirstPassText),
                    pass("Double-Sided, Second Pass", SecondPassPicture, SecondPassText),
-                   Row{CheckBox{PrintThem, "&Print Instructions"}, Stretch{}, OkButton()}}};
+                   Gap{}, Row{CheckBox{PrintThem, "&Print Instructions"}, Stretch{}, OkButton()}}};
 }
 
 const DialogTable kDialogs{Start,  Paper,        PrintsBothSides, PlainResult, CutResult,

@@ -44,7 +44,7 @@ Node PageSizeGroup()
 
 Node FontGroup()
 {
-    return Group{"Font", Column{Row{Column{Label{FontFace, Width::Chars(22)}, Label{FontStyle}}, Stretch{},
+    return Group{"Font", Column{Row{Column{Label{FontFace, Width::Chars(16)}, Label{FontStyle}}, Stretch{},
                                     Button{FontButton, "&Font"}}}};
 }
 

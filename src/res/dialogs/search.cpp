@@ -139,7 +139,7 @@ Node CustomFields()
     using namespace custom_search;
     Form rows;
     for (int row = 0; row < kCustomRows; ++row) {
-        rows.Add({Label{FirstCustomLabel + row, Width::Chars(13)},
+        rows.Add({Label{FirstCustomLabel + row, Width::Chars(11)},
                   Field(FirstCustomEdit + row, 40).With(Grows, Named{"Custom field"})});
     }
     return Group{"Custom Fields", Row{rows, ScrollBar{CustomScroll, Vertical, Named{"Custom fields"}}}};
@@ -152,7 +152,7 @@ DialogTemplate CustomSearch()
             Column{Text{"Place search criteria in desired fields.  * and ? may be used as wildcards."}, Gap{},
                    Row{PersonFields(), Gap{}, AddressFields()}, CustomFields(), Gap{},
                    Row{Button{Category, "Categor&y", Bmp::Categories, Balloon{Str::BalloonCategories}},
-                       Label{CategoryText, "None", Sunken, Width::Chars(15)}, Stretch{}, OkButton(), CancelButton(),
+                       Label{CategoryText, "None", Sunken, Width::Chars(10), Grows}, Gap{}, OkButton(), CancelButton(),
                        ClearSearchButton(Clear), HelpButton()}}};
 }
 

@@ -19,7 +19,7 @@ DialogTemplate Alarm()
                Label{Message, Sunken, Wraps, Width::Chars(52), Height::Lines(3)},
                Row{Group{AnswerFrame, "", Row{RadioButton{Clear, "&Clear", Checked}, RadioButton{Snooze, "&Snooze"}}},
                    Group{DisableFrame, "", CheckBox{Disable, "&Disable this recurring alarm"}}},
-               ButtonRow{OkButton()}}};
+               Gap{}, ButtonRow{OkButton()}}};
 }
 
 DialogTemplate About()

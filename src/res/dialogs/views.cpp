@@ -13,7 +13,7 @@ DialogTemplate CopyAddress()
     return {Dlg::CopyAddress, "Copy Address To Clipboard",
             Column{Group{"Which address would you like on the clipboard?",
                          Column{RadioButton{Work, "Work"}, RadioButton{Home, "Home"}}},
-                   ButtonRow{}}};
+                   Gap{}, ButtonRow{}}};
 }
 
 const DialogTable kDialogs{CopyAddress};

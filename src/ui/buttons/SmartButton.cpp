@@ -1,5 +1,6 @@
 #include "ui/buttons/SmartButton.h"
 
+#include "platform/Bevels.h"
 #include "platform/Colors.h"
 #include "res/Strings.h"
 #include "res/ids/Buttons.h"
@@ -26,7 +27,7 @@ constexpr auto kDelayStep = 50ms;
 
 constexpr int kBorder = 3;
 constexpr QSize kLeastPicture{16, 16};
-constexpr int kCaptionGap = 5;
+constexpr int kCaptionGap = 7;
 constexpr QMargins kPictureMargins{kBorder, kBorder, kBorder, kBorder};
 constexpr QMargins kCaptionMargins{8, 5, 8, 5};
 
@@ -89,17 +90,7 @@ void RVSmartButton::paintEvent(QPaintEvent*)
 
 void RVSmartButton::DrawFrame(QPainter& painter) const
 {
-    const Relief relief = IsPushed() ? Relief::Sunken : Relief::Raised;
-    RVGdi::FrameRect(painter, rect(), Color::Black);
-
-    QRect inner = rect().adjusted(1, 1, -1, -1);
-    if (hasFocus() && mDefaultBorder) {
-        RVGdi::FrameRect(painter, inner, Color::Black);
-        inner.adjust(1, 1, -1, -1);
-    }
-    RVGdi::Draw3DRect(painter, inner, relief);
-    RVGdi::Draw3DRect(painter, IsPushed() ? inner.adjusted(1, 1, 0, 0) : inner.adjusted(0, 0, -1, -1), relief);
-
+    DrawButtonFrame(painter, rect(), {.pushed = IsPushed(), .isDefault = hasFocus() && mDefaultBorder});
     if (hasFocus() && !mDefaultBorder) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -223,12 +214,14 @@ void MNSmartButton::DrawButton(QPainter& painter, const QRect& rect, bool pushed
     if (text().isEmpty())
         return DrawPicture(painter, rect, pushed, disabled);
 
-    // The pictures of a column of buttons line up at the left; each caption is centred in the room that remains.
     const QRect content = rect.marginsRemoved(kCaptionMargins);
+    if (!mBitmap.IsLoaded())
+        return DrawCaption(painter, content, Qt::AlignCenter, pushed, disabled);
+
+    // In a column of buttons the pictures line up, and so do the captions.
     const int pictureWidth = mBitmap.Size().width();
-    const int captionLeft = pictureWidth + (mBitmap.IsLoaded() ? kCaptionGap : 0);
     DrawPicture(painter, {content.left(), rect.top(), pictureWidth, rect.height()}, pushed, disabled);
-    DrawCaption(painter, content.adjusted(captionLeft, 0, 0, 0), Qt::AlignCenter, pushed, disabled);
+    DrawCaption(painter, content.adjusted(pictureWidth + kCaptionGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, pushed, disabled);
 }
 
 void MNSmartButton::DrawPicture(QPainter& painter, const QRect& rect, bool pushed, bool disabled) const

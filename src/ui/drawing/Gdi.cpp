@@ -1,5 +1,6 @@
 #include "ui/drawing/Gdi.h"
 
+#include "platform/Bevels.h"
 #include "platform/Colors.h"
 
 #include <QApplication>
@@ -68,15 +69,6 @@ QImage PatternImage(const Pattern& pattern)
             image.setPixelColor(x, kPatternSize - 1 - row, PatternColor(pattern[row % pattern.size()][x]));
     }
     return image;
-}
-
-// Filled strips, unlike lines, cover whole pixels at every screen scale.
-void DrawEdges(QPainter& painter, const QRect& rect, const QColor& topLeft, const QColor& bottomRight)
-{
-    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), bottomRight);
-    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, bottomRight);
-    painter.fillRect(rect.left(), rect.top(), 1, rect.height(), topLeft);
-    painter.fillRect(rect.left(), rect.top(), rect.width() - 1, 1, topLeft);
 }
 
 } // namespace

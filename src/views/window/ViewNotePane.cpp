@@ -56,7 +56,7 @@ void MNViewWindow::ConnectNotePane()
 
 int MNViewWindow::SplitterBelow(int lines) const
 {
-    return mStyle.headingMetrics.lineHeight + lines * mStyle.bodyMetrics.lineHeight + kSparePixels;
+    return ListArea().top() + mStyle.headingMetrics.lineHeight + lines * mStyle.bodyMetrics.lineHeight + kSparePixels;
 }
 
 int MNViewWindow::LimitSplitter(int top, int linesAbove) const
