@@ -92,6 +92,22 @@ public:
         QProxyStyle::drawComplexControl(control, &rest, painter, widget);
     }
 
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (icon) {
+        case SP_MessageBoxInformation:
+            return LoadIcon(Icon::Information);
+        case SP_MessageBoxQuestion:
+            return LoadIcon(Icon::Question);
+        case SP_MessageBoxWarning:
+            return LoadIcon(Icon::Warning);
+        case SP_MessageBoxCritical:
+            return LoadIcon(Icon::Stop);
+        default:
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
+    }
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {

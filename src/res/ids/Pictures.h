@@ -196,6 +196,10 @@ inline constexpr BmpId LastLogoFrame{1044};
 namespace Icon {
 
 inline constexpr IconId Application{1};
+inline constexpr IconId Information{10};
+inline constexpr IconId Question{11};
+inline constexpr IconId Warning{12};
+inline constexpr IconId Stop{13};
 inline constexpr IconId AddressList{1040};
 inline constexpr IconId GlobalView{1080};
 inline constexpr IconId PhoneLog{1100};

@@ -51,7 +51,8 @@ MNDlgTabsControl::MNDlgTabsControl(QWidget* parent) : TabStrip(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     new QShortcut(QKeySequence::NextChild, this, [this] { Choose(Neighbour(1), TabChoice::Picked); });
-    new QShortcut(QKeySequence::PreviousChild, this, [this] { Choose(Neighbour(-1), TabChoice::Picked); });
+    // QKeySequence::PreviousChild names Backtab, and does not match what X11 sends.
+    new QShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, this, [this] { Choose(Neighbour(-1), TabChoice::Picked); });
 }
 
 void MNDlgTabsControl::Initialize(std::vector<TabRecord> tabs, int rows, int columns)
