@@ -1,9 +1,9 @@
 // Checks the manual as a whole, and against the help contexts that the program uses.
 #include "platform/help/HelpBook.h"
 #include "res/MenuTemplate.h"
+#include "res/ids/Commands.h"
 #include "res/ids/Common.h"
 #include "res/ids/Shell.h"
-#include "res/ids/Commands.h"
 #include "rvos/File.h"
 #include "support/Printers.h"
 

@@ -85,7 +85,8 @@ DialogTemplate RebuildDatabase()
             Column{Label{Heading, "Rebuilding database %s", Bold},
                    Form{{"&Backup name", Edit{BackupName, Width::Chars(12)}},
                         {"&Directory for temporary files", Edit{TemporaryFolder, Width::Chars(36)}}},
-                   Label{Phase, "What's happening", Hidden, KeepsPlace}, Thermometer{Progress, Named{"Progress"}}, Gap{},
+                   Label{Phase, "What's happening", Hidden, KeepsPlace}, Thermometer{Progress, Named{"Progress"}},
+                   Gap{},
                    ButtonRow{Button{Ctl::Ok, "&Start rebuild", Default, KeepsPlace}, CancelButton(),
                              HelpButton().With(KeepsPlace)}}};
 }
@@ -100,9 +101,9 @@ DialogTemplate TextIndex()
                      "then start it again later, it will begin from where it left off.  Search speed will not be "
                      "increased until the operation is completed.",
                      Wraps, Width::Chars(60), Height::Lines(4)},
-               Thermometer{Progress, Named{"Progress"}},
-               Gap{}, ButtonRow{Button{Ctl::Ok, "&Start speedup", Default, KeepsPlace},
-                   CancelButton().With(Balloon{Str::BalloonCancelOperation}), HelpButton().With(KeepsPlace)}}};
+               Thermometer{Progress, Named{"Progress"}}, Gap{},
+               ButtonRow{Button{Ctl::Ok, "&Start speedup", Default, KeepsPlace},
+                         CancelButton().With(Balloon{Str::BalloonCancelOperation}), HelpButton().With(KeepsPlace)}}};
 }
 
 const DialogTable kDialogs{RebuildDatabase, TextIndex,  OpenDatabase,     NewDatabase,

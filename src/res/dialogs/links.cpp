@@ -120,8 +120,8 @@ DialogTemplate MailLogin()
     using namespace mail_login;
     return {Dlg::MailLogin, "External Mail Login",
             Column{Form{{"&Name", TextEdit{NameEntry, Limit{255}, Width::Chars(30), Grows}},
-                        {"&Password", TextEdit{PasswordEntry, Password, Limit{255}, Width::Chars(30), Grows}}}, Gap{},
-                   ButtonRow{OkButton().With(Balloon{Str::PasswordEnteredHint}), CancelButton(), HelpButton()}}};
+                        {"&Password", TextEdit{PasswordEntry, Password, Limit{255}, Width::Chars(30), Grows}}},
+                   Gap{}, ButtonRow{OkButton().With(Balloon{Str::PasswordEnteredHint}), CancelButton(), HelpButton()}}};
 }
 
 const DialogTable kDialogs{EntryDialer, NumberDialer, PhoneRowDialCode, ModemDialing,

@@ -39,7 +39,8 @@ DialogTemplate Start()
                               "button.",
                               60),
                    Gap{}, Row{mode, Group{"Desired Printed Output:", Middle(Picture{Ctl::None, Bmp::DesiredOutput})}},
-                   Gap{}, ButtonRow{Button{Setup, "Set&up..."}, Button{PrintTest, "&Print Test", Default}, CancelButton()}}};
+                   Gap{},
+                   ButtonRow{Button{Setup, "Set&up..."}, Button{PrintTest, "&Print Test", Default}, CancelButton()}}};
 }
 
 DialogTemplate Paper()
@@ -139,8 +140,8 @@ DialogTemplate Instructions()
     return {Dlg::PaperInstructions, "Paper Handling Instructions",
             Column{pass("Single-Sided Printing", SinglePicture, SingleText),
                    pass("Double-Sided, First Pass", FirstPassPicture, FirstPassText),
-                   pass("Double-Sided, Second Pass", SecondPassPicture, SecondPassText),
-                   Gap{}, Row{CheckBox{PrintThem, "&Print Instructions"}, Stretch{}, OkButton()}}};
+                   pass("Double-Sided, Second Pass", SecondPassPicture, SecondPassText), Gap{},
+                   Row{CheckBox{PrintThem, "&Print Instructions"}, Stretch{}, OkButton()}}};
 }
 
 const DialogTable kDialogs{Start,  Paper,        PrintsBothSides, PlainResult, CutResult,

@@ -124,12 +124,13 @@ DialogTemplate ModemPage()
 {
     using namespace modem_setup;
     const Width width = Width::Chars(14);
-    const Form choices{{"&Com Port", ComboBox{Port, Items{"Com1", "Com2", "Com3", "Com4", "Use DDE"}, width, Grows}},
-                       {Gap{}, Radios{Row{RadioButton{TouchTone, "Touch Tone"}, RadioButton{Rotary, "Rotary"}}}},
-                       {"D&ialing Speed", ComboBox{DialingSpeed, Items{"Slow", "Medium", "Fast"}, width, Grows}},
-                       {"&Wait For Tone", TextEdit{ToneWait, Limit{15}, width, Grows}},
-                       {"&Baud Rate", ComboBox{BaudRate, Items{"300", "1200", "2400", "9600"}, width, Grows}},
-                       {"&Parity", ComboBox{ParityChoice, Items{"None", "Odd", "Even", "Space", "Stick"}, width, Grows}}};
+    const Form choices{
+        {"&Com Port", ComboBox{Port, Items{"Com1", "Com2", "Com3", "Com4", "Use DDE"}, width, Grows}},
+        {Gap{}, Radios{Row{RadioButton{TouchTone, "Touch Tone"}, RadioButton{Rotary, "Rotary"}}}},
+        {"D&ialing Speed", ComboBox{DialingSpeed, Items{"Slow", "Medium", "Fast"}, width, Grows}},
+        {"&Wait For Tone", TextEdit{ToneWait, Limit{15}, width, Grows}},
+        {"&Baud Rate", ComboBox{BaudRate, Items{"300", "1200", "2400", "9600"}, width, Grows}},
+        {"&Parity", ComboBox{ParityChoice, Items{"None", "Odd", "Even", "Space", "Stick"}, width, Grows}}};
     const Row bits{Group{"&Data Bits", Row{RadioButton{SevenBits, "7"}, RadioButton{EightBits, "8"}}},
                    Group{"&Stop Bits", Row{RadioButton{OneStopBit, "1"}, RadioButton{TwoStopBits, "2"}}}};
     return {Dlg::ModemSetup,

@@ -151,7 +151,8 @@ inline constexpr BmpId OptionRights{3590};
 inline constexpr BmpId OptionButtonBar{3595};
 inline constexpr BmpId OptionCallStatus{3596};
 
-// Test sheets of the paper-handling wizard, 72 x 92. SheetMWithN has sheet M's first pass and sheet N's second on one side.
+// Test sheets of the paper-handling wizard, 72 x 92. SheetMWithN has sheet M's first pass and sheet N's second on one
+// side.
 inline constexpr BmpId Sheet1With1{3720};
 inline constexpr BmpId Sheet1With1Inverted{3730};
 inline constexpr BmpId Sheet1With2{3740};
@@ -192,7 +193,7 @@ inline constexpr BmpId LastLogoFrame{1044};
 
 } // namespace Bmp
 
-// Window icons, 32 x 32.
+// The icons of windows and messages, 32 x 32.
 namespace Icon {
 
 inline constexpr IconId Application{1};

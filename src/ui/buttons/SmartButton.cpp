@@ -221,7 +221,8 @@ void MNSmartButton::DrawButton(QPainter& painter, const QRect& rect, bool pushed
     // In a column of buttons the pictures line up, and so do the captions.
     const int pictureWidth = mBitmap.Size().width();
     DrawPicture(painter, {content.left(), rect.top(), pictureWidth, rect.height()}, pushed, disabled);
-    DrawCaption(painter, content.adjusted(pictureWidth + kCaptionGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, pushed, disabled);
+    DrawCaption(painter, content.adjusted(pictureWidth + kCaptionGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                pushed, disabled);
 }
 
 void MNSmartButton::DrawPicture(QPainter& painter, const QRect& rect, bool pushed, bool disabled) const
