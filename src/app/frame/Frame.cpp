@@ -10,11 +10,14 @@
 #include "ui/MdiClient.h"
 #include "ui/progress/SelectThermoDialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -160,6 +163,20 @@ bool RVFrame::CanClose(bool saveSettings)
     if (saveSettings)
         saveAtExit();
     return mViews.CloseAllViews();
+}
+
+bool RVFrame::event(QEvent* event)
+{
+    // When a dialog and its progress box close together, a window manager may give the keyboard to no window at all.
+    if (event->type() == QEvent::WindowUnblocked && QGuiApplication::applicationState() == Qt::ApplicationActive)
+        QMetaObject::invokeMethod(this, &RVFrame::ActivateIfAlone, Qt::QueuedConnection);
+    return QMainWindow::event(event);
+}
+
+void RVFrame::ActivateIfAlone()
+{
+    if (isVisible() && std::ranges::count_if(QApplication::topLevelWidgets(), &QWidget::isVisible) == 1)
+        activateWindow();
 }
 
 void RVFrame::closeEvent(QCloseEvent* event)

@@ -65,11 +65,13 @@ protected:
     static EntryId OnlySelectedEntry();
     void ChangeSearch(ListView& view, AccessType type);
 
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     /// Has the user save or drop the entries being edited before `operation`. False when the user would rather not.
     bool canModifyingCurrentDatabase(StrId operation);
+    void ActivateIfAlone();
     void saveAtExit();
 
     void BindFileCommands();
