@@ -12,6 +12,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
+#include <climits>
+
 namespace {
 
 /// What there is to import, translate and attach.
@@ -37,8 +39,10 @@ Fence::Fence(Dice& dice)
     SetVariable("HOME", mFolder);
     SetVariable("PATH", mFolder);
     QDir::setCurrent(mFolder);
+    // No device has so long a name, and no lock file can be made for it among the system's.
+    const QString nowhere = mFolder + u'/' + QString(NAME_MAX, u'x');
     for (const QStringView port : {u"COM1", u"COM2", u"COM3", u"COM4"})
-        EXPECT_OK(WinIni::WriteString(u"ports", port, mFolder + "/no-port"));
+        EXPECT_OK(WinIni::WriteString(u"ports", port, nowhere));
     for (const auto& [name, content] : kFiles) {
         QFile file(name);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
