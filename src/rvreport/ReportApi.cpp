@@ -27,6 +27,7 @@ void PrintLetterSheets(const PrintJobBlock& block, const std::vector<Spooler::Si
     const double scale = double(fitted.width()) / kLetterSheet.width();
 
     std::vector<Spooler::SidePainter> sides;
+    sides.reserve(sheets.size());
     for (const Spooler::SidePainter& sheet : sheets) {
         sides.emplace_back([&](QPainter& painter) {
             painter.translate(waste.width() / 2.0, waste.height() / 2.0);

@@ -61,6 +61,7 @@ void RVQBE_SearchDlg::SetupWindow()
 void RVQBE_SearchDlg::SetupCustomFields()
 {
     std::vector<RVFieldScroller::Row> rows;
+    rows.reserve(kCustomRows);
     for (int row = 0; row < kCustomRows; ++row)
         rows.push_back({&Control<QLabel>(FirstCustomLabel + row), &Control<QLineEdit>(FirstCustomEdit + row)});
     mScroller = std::make_unique<RVFieldScroller>(std::move(rows), Control<QScrollBar>(CustomScroll));

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr auto kViewListKey = "View";
-constexpr auto kTypeKey = "Type";
 
 QStringList SavedSections(const MNInitFile& startup)
 {
@@ -31,7 +30,7 @@ bool ViewList::ReadViewSettings()
     bool restoredAny = false;
     for (const QString& section : SavedSections(*settings)) {
         settings->SelectSection(section);
-        const std::optional<int> type = settings->ReadInt(kTypeKey);
+        const std::optional<int> type = settings->ReadInt(kViewTypeKey);
         ListView* view = type ? createViewObject(static_cast<ViewType>(*type)) : nullptr;
         if (!view)
             continue;

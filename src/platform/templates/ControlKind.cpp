@@ -205,7 +205,7 @@ void ApplyOptionsOfClass(QWidget& widget, const Node& node)
 
 ControlKind::ControlKind(const char* kind, ControlMaker maker)
 {
-    Makers().insert(QString::fromLatin1(kind), std::move(maker));
+    Makers()[QString::fromLatin1(kind)] = std::move(maker);
 }
 
 QWidget* MakeControl(const Node& node, QWidget* parent)

@@ -19,11 +19,11 @@ constexpr int kBarButtonsInRow = 9;
 constexpr int kRoomForCapitals = 4;
 
 /// The options list, and beside it the page of the chosen option.
-Node OptionsAndPage(std::vector<DlgId> pages, std::initializer_list<Node> moreButtons = {})
+Node OptionsAndPage(const std::vector<DlgId>& pages, std::initializer_list<Node> moreButtons = {})
 {
     using namespace options_dialog;
-    return Row{Column{Text{"&Options"}, PictureList{List, Width::Chars(16), Height::Lines(19)}},
-               Frame{PageArea, std::move(pages)}, OkCancelHelp{moreButtons}};
+    return Row{Column{Text{"&Options"}, PictureList{List, Width::Chars(16), Height::Lines(19)}}, Frame{PageArea, pages},
+               OkCancelHelp{moreButtons}};
 }
 
 /// A page in a titled box that fills the page area.

@@ -135,7 +135,9 @@ Status RVDBRebuilder::Rebuild(const RebuildRequest& request, RVTaskFeedbackProto
             status = Status::NoRights;
         if (!Failed(status))
             status = OpenByName(draft, [&](const QString& name) { return salvage.CreateTarget(name); });
-        if (Failed(status) || Failed(status = salvage.CopyAll()))
+        if (!Failed(status))
+            status = salvage.CopyAll();
+        if (Failed(status))
             return status;
         losses = salvage.Losses();
     }

@@ -126,7 +126,9 @@ Status AlarmKeeper::Apply(const Updates& updates)
 {
     RVAlarmFile file;
     Status status = file.OpenOrCreate(mDatabase.AlarmFilePath());
-    if (Failed(status) || Failed(status = file.Apply(mDatabase.OpenName(), updates, mDatabase.Calendar())))
+    if (!Failed(status))
+        status = file.Apply(mDatabase.OpenName(), updates, mDatabase.Calendar());
+    if (Failed(status))
         return status;
     for (const RVAlarmFile::Update& update : updates) {
         if (update.stamp)

@@ -83,12 +83,15 @@ Status ChangeUsers(MNSystem& system, const std::function<Status(const MNSystemUs
     MNSystemUserTable users;
     Status status =
         lock.Acquire(system.GetUserSettingsPath(), InstallationLockId::UserTable, LockMode::Exclusive, kLockTries);
-    if (Failed(status) || Failed(status = users.Transfer(system)))
+    if (!Failed(status))
+        status = users.Transfer(system);
+    if (Failed(status))
         return status;
 
     MNSystemInitFile file(system);
     file.SelectSection(kUsersSection);
-    if (Failed(status = change(users, file)))
+    status = change(users, file);
+    if (Failed(status))
         return status;
     const qsizetype count = file.Keys().size();
     file.SelectSection(kSystemSection);

@@ -1,6 +1,8 @@
 #include "ui/parser/Readings.h"
 #include "ui/parser/Tokens.h"
 
+#include <ranges>
+
 namespace free_text {
 
 namespace {
@@ -76,8 +78,8 @@ bool FieldHasUnit(FieldType type, Unit unit)
 int FractionOf(int size, QStringView digits)
 {
     int part = 0;
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit)
-        part = (digit->digitValue() * size + part) / 10;
+    for (const QChar digit : std::views::reverse(digits))
+        part = (digit.digitValue() * size + part) / 10;
     return part;
 }
 

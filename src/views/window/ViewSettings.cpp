@@ -20,7 +20,6 @@ constexpr auto kYKey = "Y";
 constexpr auto kWidthKey = "Width";
 constexpr auto kHeightKey = "Height";
 constexpr auto kStyleKey = "Style";
-constexpr auto kTypeKey = "Type";
 constexpr auto kTitleKey = "Title";
 constexpr auto kLinesKey = "LinesPerEntry";
 
@@ -108,7 +107,7 @@ Status MNViewWindow::WriteToIni(const QString& section, bool withSearch)
     settings.WriteInt(kWidthKey, width());
     settings.WriteInt(kHeightKey, height());
     settings.WriteInt(kStyleKey, isMinimized() ? kMinimizedBit : isMaximized() ? kMaximizedBit : 0);
-    settings.WriteInt(kTypeKey, static_cast<int>(mType));
+    settings.WriteInt(kViewTypeKey, static_cast<int>(mType));
     settings.WriteInt(kLinesKey, GetPaneByIndex(0)->LinesPerEntry());
     WriteViewKeys(settings);
 
