@@ -46,6 +46,7 @@
 
 struct ReportLibrary
 {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name that is being declared.
 #define RVAB_POINTER_TO(name) decltype(&::name) name = nullptr;
     RVAB_REPORT_EXPORTS(RVAB_POINTER_TO)
 #undef RVAB_POINTER_TO

@@ -66,7 +66,7 @@ void EditorList::CloseLinkDialog()
 void EditorList::RefreshDialogControls()
 {
     // By index, since an editor's refresh may show a message, under which the list can change.
-    for (std::size_t index = 0; index < mOpen.size(); ++index)
+    for (std::size_t index = 0; index < mOpen.size(); ++index) // NOLINT(modernize-loop-convert)
         mOpen[index]->RefreshDialogControls();
 }
 

@@ -23,7 +23,7 @@ constexpr int kFewestCharacters = 10;
 QString ComposeText(const EntryRecord& record, ReadParts parts)
 {
     const bool whole = parts == ReadParts::All;
-    const QString notes = whole ? record.notes.text : record.notes.FirstLine();
+    QString notes = whole ? record.notes.text : record.notes.FirstLine();
     const QString& subject = record.other.subject;
     if (const QString party = record.IsPhoneCall() ? CallParty(record.call) : QString(); !party.isEmpty())
         return party + ": " + notes;

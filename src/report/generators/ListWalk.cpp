@@ -33,7 +33,7 @@ ListWalk::ListWalk(ReportParams& params, ReadParts parts)
 ListWalk::Route ListWalk::RouteOf(ReportParams& params)
 {
     const bool byDate = params.sortBy == SortBy::DateDue;
-    const Route newestFirst{.index = IndexId::Modified, .backward = true};
+    Route newestFirst{.index = IndexId::Modified, .backward = true};
     const auto latestOfKind = [](IndexId index, std::optional<EntryKind> kind) {
         return Route{.index = index, .kind = kind, .backward = true, .admitsNothing = !kind};
     };
