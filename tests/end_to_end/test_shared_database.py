@@ -19,7 +19,8 @@ def log_in(desktop, installation, user):
 
 
 def modify_first_entry(book):
-    book.desktop.press("Home", "ctrl+m")
+    """Home twice goes to the start of the list, which also shows what others changed a moment ago."""
+    book.desktop.press("Home", "Home", "ctrl+m")
 
 
 def change_company(book, company):
