@@ -296,7 +296,9 @@ TEST_F(AddressEditor, PhoneRowsDialAndTakeDescriptionsAndDialCodes)
     script.ExpectDialog(Dlg::PhoneDescription, [](QDialog&) { TypeText("R&D\n"); });
     Click(editor, FirstPhoneDescription + 2);
     Activate(editor);
+    EXPECT_FALSE(editor.Control(FirstDialButton + 2).isEnabled());
     TypeText("555-1234");
+    EXPECT_TRUE(editor.Control(FirstDialButton + 2).isEnabled());
     Click(editor, FirstDialButton + 2);
     EXPECT_THAT(workspace.calls, testing::Contains("DialPhoneRow 555-1234"));
 

@@ -44,6 +44,8 @@ CallBlock::CallBlock(MNEntryModify& editor)
             mLengthCheck.start();
     });
     OnClick(TimerOn, [this] { CmHandleTimerOn(); });
+    // The indicator only shows that the timer runs, and must not look like a button that does nothing.
+    editor.Control(TimerIndicator).setAttribute(Qt::WA_TransparentForMouseEvents);
     OnClick(TimerOff, [this] { CmHandleTimerOff(); });
     connect(&Workspace::Current().Events(), &WorkspaceEvents::Tick, this, &CallBlock::CmHandleTimerMsg);
 }

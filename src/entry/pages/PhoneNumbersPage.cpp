@@ -7,6 +7,7 @@
 #include "workspace/Workspace.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 using namespace entry_editor;
 
@@ -18,6 +19,8 @@ PhoneNumbersPage::PhoneNumbersPage(MNEntryModify& editor) : EditorPart(editor), 
         OnClick(FirstPhoneDescription + row, [this, row] { ChangeDescription(row); });
         OnClick(FirstDialButton + row, [this, row] { Dial(row); });
         OnClick(FirstDialCodeButton + row, [this, row] { ChangeDialCode(row); });
+        connect(&editor.Control<QLineEdit>(FirstPhoneNumber + row), &QLineEdit::textChanged, this,
+                [this, row] { EnableDialing(row); });
         edits.insert(edits.end(), {FirstPhoneNumber + row, FirstExtension + row});
         buttons.insert(buttons.end(), {FirstPhoneDescription + row, FirstDialButton + row, FirstDialCodeButton + row});
     }
@@ -31,6 +34,7 @@ void PhoneNumbersPage::Fill()
         mEditor.SetControlText(FirstPhoneNumber + row, RvdbFormatPhoneNumber(mPhones[row]));
         mEditor.SetControlText(FirstExtension + row, mPhones[row].extension);
         ShowDescription(row);
+        EnableDialing(row);
     }
 }
 
@@ -48,6 +52,12 @@ void PhoneNumbersPage::ShowDescription(int row)
     PhoneRow& phone = mPhones[row];
     phone.description = RvdbFormatPhoneDescription(phone, row, Database().System().DefaultPhoneLabels());
     mEditor.SetControlText(FirstPhoneDescription + row, AsCaption(phone.description));
+}
+
+// There is nothing to dial in an empty row.
+void PhoneNumbersPage::EnableDialing(int row)
+{
+    mEditor.EnableControl(FirstDialButton + row, !mEditor.ControlText(FirstPhoneNumber + row).trimmed().isEmpty());
 }
 
 void PhoneNumbersPage::ChangeDescription(int row)
