@@ -5,8 +5,10 @@
 #include "ui/drawing/Bitmap.h"
 #include "ui/drawing/EntryText.h"
 #include "ui/drawing/Gdi.h"
+#include "ui/splash/Splash.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -111,6 +113,27 @@ TEST(Bitmap, ReadsAFileAndKeepsItWhenTheNextIsDamaged)
         EXPECT_EQ(bitmap.Size(), image.size());
     }
     EXPECT_EQ(bitmap.ReadFromDisk("no such file"), Status::FileError);
+}
+
+TEST(Splash, TakesTheLogoFileOfTheCurrentFolderInAnyCase)
+{
+    const QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    QWidget owner;
+    const auto animatesWith = [&](const QByteArray& contents) {
+        QFile file("rvologo.bmp");
+        file.open(QIODevice::WriteOnly);
+        file.write(contents);
+        file.close();
+        return MNSplash(&owner).Animates();
+    };
+
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Color::Blue);
+    EXPECT_FALSE(animatesWith(BmpFile(logo)));
+    EXPECT_TRUE(animatesWith("BM is all there is"));
+    QDir::setCurrent(previous);
 }
 
 TEST(Gdi, PastelsBecomePatternsOnlyWithFewColors)

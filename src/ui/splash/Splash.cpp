@@ -5,11 +5,13 @@
 #include "res/ids/Commands.h"
 #include "res/ids/Common.h"
 #include "res/ids/Pictures.h"
+#include "rvos/File.h"
 #include "ui/buttons/HelpBalloon.h"
 #include "ui/drawing/Gdi.h"
 #include "ui/splash/AboutDialog.h"
 #include "workspace/Workspace.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -37,7 +39,9 @@ QPointer<MNSplash> gCurrent;
 } // namespace
 
 MNSplash::MNSplash(QWidget* owner)
-    : QWidget(owner, kWindowFlags), mPicture(Bmp::Logo), mAnimates(Failed(mPicture.ReadFromDisk(kLogoFile)))
+    : QWidget(owner, kWindowFlags),
+      mPicture(Bmp::Logo),
+      mAnimates(Failed(mPicture.ReadFromDisk(RvosFindFile(QDir::currentPath(), kLogoFile))))
 {
     gCurrent = this;
     setWindowTitle(LoadString(Str::ProductName));

@@ -1,5 +1,5 @@
 // The picture window that stands in the middle of the screen while the program starts, and behind the about box.
-// A file RVOLOGO.BMP in the current folder replaces its logo.
+// A file RVOLOGO.BMP in the current folder, in any case, replaces its logo.
 #pragma once
 
 #include "ui/drawing/Bitmap.h"
