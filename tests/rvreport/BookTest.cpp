@@ -106,6 +106,34 @@ TEST_F(Book, ANoteIsCutToTheAmountAskedForAndOtherwiseRunsOverPages)
     }
 }
 
+TEST_F(Book, NarrowPagesBreakNoNameOrNumberAndAnAddressOnlyAtItsJoints)
+{
+    AddPeople(1);
+    ReportItem& item = items[0];
+    item.lastName = "Featherstonehaughs";
+    item.phones.push_back({"Home", "(206) 555-4286 x272"});
+    const QString email = "bartholomew.featherstonehaugh.wetherington@example.com";
+    item.emails = {email};
+
+    for (const auto format : {PageFormat::Letter, PageFormat::Pocket, PageFormat::Card}) {
+        options.pageSize = int(format);
+        for (const ReportType type : {ReportType::AddressBook, ReportType::PhoneBook}) {
+            data.type = type;
+            const PdfPages pages = Print();
+            EXPECT_FALSE(pages.at(0).Find("Featherstonehaughs").isNull()) << options.pageSize;
+            EXPECT_EQ(pages.at(0).Find("x272").top(), pages.at(0).Find("555-4286").top()) << options.pageSize;
+            if (format == PageFormat::Letter && type == ReportType::PhoneBook)
+                EXPECT_EQ(pages.at(0).Find("Featherstonehaughs").top(), pages.at(0).Find("(207)").top());
+        }
+        data.type = ReportType::AddressBook;
+        const QStringList pieces =
+            WordsLike(Print(), "\\S*(bartholomew|featherstonehaugh|wetherington|example|com)\\S*");
+        EXPECT_EQ(pieces.join(""), email) << pieces.join(" ").toStdString() << options.pageSize;
+        for (qsizetype i = 1; i < pieces.size(); ++i)
+            EXPECT_TRUE(pieces[i - 1].endsWith('@') || pieces[i].startsWith('.')) << pieces.join(" ").toStdString();
+    }
+}
+
 TEST_F(Book, MarginsThatLeaveNoRoomAreRefused)
 {
     AddPeople(1);

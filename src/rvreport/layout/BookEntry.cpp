@@ -16,6 +16,11 @@ constexpr int kCaptionPercent = 80;
 constexpr int kNotePercent = 92;
 constexpr QChar kIndentMarker{0x7F};
 
+// In ems of the report font.
+constexpr int kPhoneNumberEms = 9;
+constexpr int kPhoneCaptionEms = 4;
+constexpr int kNarrowestNameEms = 10;
+
 QString PersonName(const ReportItem& item, bool lastNameFirst)
 {
     const QString initial = item.initial.size() == 1 ? item.initial + u'.' : item.initial;
@@ -29,6 +34,12 @@ QStringList AddressLines(const ItemAddress& address)
     lines << RvosCityLine(address.city, address.state, address.zip, u"  ") << address.country;
     lines.removeAll(QString());
     return lines;
+}
+
+bool WordsFit(const JobFont& font, const QString& text, int width)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    return std::ranges::all_of(words, [&](const QString& word) { return font.Width(word) <= width; });
 }
 
 QString PlainNote(const QString& note)
@@ -151,16 +162,27 @@ BookRows SetPhoneEntry(const ReportItem& item, const LayoutOptions& options, Fon
     const JobFont& bold = fonts.Get(Emphasis::Bold);
     const JobFont& italic = fonts.Get(Emphasis::Italic);
     const JobFont& small = fonts.Get(Emphasis::None, kCaptionPercent);
-    const int numbersLeft = std::max(width - body.em * 9, width * 11 / 20);
-    const int captionWidth = std::min(body.em * 4, numbersLeft / 3);
+    const int usualNumbersLeft = std::max(width - body.em * kPhoneNumberEms, width * 11 / 20);
+    const int captionWidth = std::min(body.em * kPhoneCaptionEms, usualNumbersLeft / 3);
+    int widestNumber = 0;
+    for (const ItemField& phone : item.phones)
+        widestNumber = std::max(widestNumber, body.Width(phone.value));
+    // A number that its column cannot hold moves the column left, as far as the captions leave room.
+    const int numbersLeft = std::max(std::min(usualNumbersLeft, width - widestNumber), captionWidth + body.em);
     const int captionRight = numbersLeft - body.em / 2;
-    const int nameWidth = item.phones.empty() ? width : captionRight - captionWidth;
 
     auto [name, otherName] = Headline(PersonName(item, options.lastNameFirst), item.organization, options.sortBy);
     if (options.whichAddress != WhichAddress::Both)
         otherName.clear();
     if (!item.isAddress)
         name = item.callText;
+
+    // On a narrow page the names stand above the numbers, as does a name that would be broken inside a word.
+    const int besideWidth = captionRight - captionWidth;
+    const bool nameBeside =
+        item.phones.empty() || (besideWidth >= body.em * kNarrowestNameEms && WordsFit(bold, name, besideWidth) &&
+                                WordsFit(italic, otherName, besideWidth - body.em / 2));
+    const int nameWidth = nameBeside && !item.phones.empty() ? besideWidth : width;
 
     BookRows rows;
     const auto rowAt = [&](size_t row) -> ReportPage& {
@@ -178,14 +200,14 @@ BookRows SetPhoneEntry(const ReportItem& item, const LayoutOptions& options, Fon
             rowAt(row++).AddText({body.em / 2, 0}, line, italic);
     }
 
-    row = 0;
+    row = nameBeside ? 0 : rows.size();
     for (const ItemField& phone : item.phones) {
         const QString caption = small.Elide(phone.label, captionWidth);
         rowAt(row).AddText({captionRight, body.ascent - small.ascent}, caption, small, Justification::Right, Ink::Gray);
 
         const int leaderStart = bold.Width(nameLines.first()) + body.em / 3;
         const int leaderEnd = captionRight - small.Width(caption) - body.em / 3;
-        if (row == 0 && leaderStart < leaderEnd)
+        if (row == 0 && nameBeside && leaderStart < leaderEnd)
             rowAt(row).AddLeader({leaderEnd, body.ascent, leaderStart, body.ascent});
         for (const QString& line : body.Wrap(phone.value, width - numbersLeft))
             rowAt(row++).AddText({numbersLeft, 0}, line, body);

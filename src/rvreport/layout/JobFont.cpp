@@ -64,6 +64,20 @@ QString JobFont::Elide(const QString& text, int width) const
     return Width(text) <= width ? text : mMetrics.elidedText(text, Qt::ElideRight, width);
 }
 
+// Where a word with no blank in it reads best when it has to be broken: after the "@" of an e-mail address, else
+// after "/" or "-" or before a dot. Zero when there is no such place.
+qsizetype JobFont::LastJoint(QStringView word)
+{
+    if (const qsizetype at = word.lastIndexOf(u'@'); at > 0 && at + 1 < word.size())
+        return at + 1;
+    for (qsizetype at = word.size() - 1; at > 0; --at) {
+        const QChar before = word[at - 1];
+        if (word[at] == u'.' || before == u'/' || before == u'-')
+            return at;
+    }
+    return 0;
+}
+
 // At least one character, so that wrapping always advances.
 qsizetype JobFont::FittingLength(QStringView text, int width) const
 {
@@ -89,6 +103,8 @@ QStringList JobFont::Wrap(QStringView text, int width, qsizetype maxLines) const
             if (length < rest.size()) {
                 if (const qsizetype blank = rest.lastIndexOf(u' ', length); blank > 0)
                     length = blank;
+                else if (const qsizetype joint = LastJoint(rest.left(length + 1)); joint > 0)
+                    length = joint;
             }
             lines.append(rest.left(length).toString());
             rest = rest.mid(length).trimmed();

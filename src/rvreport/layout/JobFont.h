@@ -20,7 +20,8 @@ struct JobFont
     int Width(QStringView text) const { return int(std::ceil(ExactWidth(text))); }
     /// The text, cut with an ellipsis where it is wider.
     QString Elide(const QString& text, int width) const;
-    /// Breaks at blanks and line ends, and inside a word that is too long. Stops after `maxLines`.
+    /// Breaks at blanks and line ends, and inside a word that is too long, at a joint of an address where it has
+    /// one. Stops after `maxLines`.
     QStringList Wrap(QStringView text, int width, qsizetype maxLines = kAllLines) const;
 
     static constexpr qsizetype kAllLines = std::numeric_limits<qsizetype>::max();
@@ -34,6 +35,7 @@ struct JobFont
 private:
     double Advance(QChar character) const;
     qsizetype FittingLength(QStringView text, int width) const;
+    static qsizetype LastJoint(QStringView word);
 
     QFontMetricsF mMetrics;
     /// Latin letters are neither kerned nor joined, so a text is as wide as the sum of its characters.
