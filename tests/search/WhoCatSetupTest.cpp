@@ -45,6 +45,20 @@ TEST_F(SearchTest, AddAndModifyStayOpenForANameThatCannotBeUsed)
     SetUpCategories();
 }
 
+TEST_F(SearchTest, AllAndNoneWaitForAnItem)
+{
+    script.ExpectDialog(Dlg::WhoCatSetup, [](QDialog& dialog) {
+        EXPECT_FALSE(IsEnabled(dialog, All));
+        EXPECT_FALSE(IsEnabled(dialog, None));
+        Click(dialog, Add);
+        EXPECT_TRUE(IsEnabled(dialog, All));
+        EXPECT_FALSE(IsEnabled(dialog, None));
+        Ok(dialog);
+    });
+    script.ExpectDialog(Dlg::AddModWhoCat, [](QDialog&) { TypeText("Golf\n"); });
+    SetUpCategories();
+}
+
 TEST_F(SearchTest, AFullListTakesNoMore)
 {
     for (int number = 0; number < MaxItems(WhoCatKind::PersonalCatGroup); ++number)

@@ -73,10 +73,12 @@ void WhocatDialog::SetupWindow()
     FocusList(Personal().isHidden() ? Shared() : Personal());
 }
 
+// Lists without rows leave both buttons nothing to do.
 void WhocatDialog::SelectionStateChanged(SelectionState state)
 {
-    EnableControl(All, !IsReadOnly() && state != SelectionState::All);
-    EnableControl(None, !IsReadOnly() && state != SelectionState::None);
+    const bool mayChoose = !IsReadOnly() && !Items().IsEmpty();
+    EnableControl(All, mayChoose && state != SelectionState::All);
+    EnableControl(None, mayChoose && state != SelectionState::None);
 }
 
 void WhocatDialog::CmShowSelection()
