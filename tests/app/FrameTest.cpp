@@ -142,7 +142,8 @@ TEST_F(FrameTest, SearchCommandsFollowTheCurrentView)
     EXPECT_FALSE(IsEnabled(Cmd::CustomSearch));
     EXPECT_TRUE(IsEnabled(Cmd::SearchByCallStatus));
     Run(Cmd::CloseAll);
-    for (const CmdId command : {Cmd::SearchByWord, Cmd::SearchByCallStatus, Cmd::Find, Cmd::SelectAll})
+    for (const CmdId command :
+         {Cmd::SearchByWord, Cmd::SearchByCallStatus, Cmd::Find, Cmd::SelectAll, Cmd::GrowShrinkText})
         EXPECT_FALSE(IsEnabled(command)) << ToInt(command);
 }
 

@@ -145,6 +145,7 @@ TEST_F(StartUpTest, MenusFollowTheUsersRightsFromOneDatabaseToTheNext)
     MakeNetworked();
     CreateDatabase("OWN", "Bob", true);
     Start({"Bob", Opening("SHARED")});
+    EXPECT_EQ(StatusField(MNStatusBar::User), "Bob");
     const auto guarded = {Cmd::AddAddress, Cmd::Import, Cmd::DeleteDatabase, Cmd::DatabaseSetup,
                           Cmd::SpeedupTextSearch};
     for (const CmdId command : guarded) {
@@ -167,6 +168,7 @@ TEST_F(StartUpTest, SwitchingDropsTheSelectionAndReportsAFailure)
     EXPECT_EQ(app->Selection().Count(), 0);
     EXPECT_FALSE(IsEnabled(Cmd::Copy));
     EXPECT_EQ(StatusField(MNStatusBar::Database), "Other");
+    EXPECT_EQ(StatusField(MNStatusBar::User), ""); // named only on a shared database
 
     script.ExpectMessage("Opening database " + installation.FilesPath() + "GONE");
     EXPECT_NE(app->SwitchDb(installation.FilesPath(), "GONE", nullptr), Status::Ok);

@@ -59,6 +59,7 @@ void FrameMenus::UpdateSearchOptions()
     EnableMenuItem(Cmd::ApplyLastSearch, view && view->AccessMgr().HasLastSearch());
     EnableMenuItem(Cmd::Find, view);
     EnableMenuItem(Cmd::SelectAll, view);
+    EnableMenuItem(Cmd::GrowShrinkText, view);
 }
 
 void FrameMenus::TweakAppMenu()
