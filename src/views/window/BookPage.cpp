@@ -54,9 +54,16 @@ void PaintBinding(QPainter& painter, const QRect& cover, Qt::Orientation orienta
     MNBitmap(isVertical ? Bmp::BindingBottom : Bmp::BindingRight)
         .DrawTransparentBitmap(painter, at(length - kRingThickness));
 
+    // On a short page the rings would run into each other and the ends, so those that have no room are left out.
     const MNBitmap ring(isVertical ? Bmp::Ring : Bmp::HorizontalRing);
-    for (const int tenth : kRingsAt)
-        ring.DrawTransparentBitmap(painter, at(length * tenth / kTenths - kRingThickness / 2));
+    int free = kRingThickness;
+    for (const int tenth : kRingsAt) {
+        const int start = length * tenth / kTenths - kRingThickness / 2;
+        if (start < free || start + kRingThickness > length - kRingThickness)
+            continue;
+        ring.DrawTransparentBitmap(painter, at(start));
+        free = start + kRingThickness + 1;
+    }
 }
 
 } // namespace
