@@ -75,6 +75,15 @@ TEST_F(EditorDialogs, TabsAndMarginsChangeOnlyWhenBothAreRight)
     editor.RunCommand(Cmd::TabsAndMargins);
     const EditorTextData data = editor.GetTextData();
     EXPECT_EQ(std::pair(data.tabWidth, data.wrapWidth), std::pair(30, 4999));
+
+    // Choosing the fixed width again goes on to its field.
+    script.ExpectDialog(Dlg::TabsAndMargins, [](QDialog& dialog) {
+        TypeInto(dialog, TabWidth, ".3");
+        Click(dialog, WrapAtWidth);
+        TypeText("3\n");
+    });
+    editor.RunCommand(Cmd::TabsAndMargins);
+    EXPECT_EQ(editor.GetTextData().wrapWidth, 300);
 }
 
 TEST_F(EditorDialogs, MergeCodesReplaceTheSelection)

@@ -3,6 +3,7 @@
 #include "support/Input.h"
 #include "support/Printers.h"
 
+#include <QScreen>
 #include <QTemporaryDir>
 
 TEST(HelpWindow, OpensPagesByContextAndByKeyword)
@@ -16,6 +17,7 @@ TEST(HelpWindow, OpensPagesByContextAndByKeyword)
     const HelpBook book(folder.path());
     HelpWindow window(book, nullptr);
     Activate(window);
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.geometry()));
 
     window.ShowContext(HelpId{6});
     EXPECT_EQ(window.CurrentPage(), "modem.md");

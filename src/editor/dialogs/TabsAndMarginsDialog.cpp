@@ -29,8 +29,10 @@ void EditorTabsAndMarginsDialog::SetupWindow()
     SetChecked(mMargins.WrapsAtWindow() ? WrapAtWindow : WrapAtWidth);
     FocusControl(TabWidth);
     ShowWrapChoice();
-    connect(&Control<QRadioButton>(WrapAtWidth), &QRadioButton::toggled, this,
-            &EditorTabsAndMarginsDialog::ShowWrapChoice);
+    // A click on the fixed width, even when it is chosen already, takes the caret to its field.
+    auto& wrapAtWidth = Control<QRadioButton>(WrapAtWidth);
+    connect(&wrapAtWidth, &QRadioButton::toggled, this, &EditorTabsAndMarginsDialog::ShowWrapChoice);
+    connect(&wrapAtWidth, &QRadioButton::clicked, this, &EditorTabsAndMarginsDialog::ShowWrapChoice);
 }
 
 void EditorTabsAndMarginsDialog::ShowWrapChoice()

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextTable>
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr QSize kWindowSize{860, 600};
+constexpr QSize kFrameAllowance{16, 40}; // room for the border and title bar that the window manager adds
 constexpr int kListWidth = 250;
 constexpr int kPageMargin = 14;
 constexpr int kTableGap = 8;
@@ -73,7 +75,10 @@ HelpWindow::HelpWindow(const HelpBook& book, QWidget* owner)
 {
     setWindowTitle(LoadString(Str::HelpTitle));
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(kWindowSize);
+    // Left to itself, the window manager may put part of it below the screen's edge.
+    const QRect room = screen()->availableGeometry();
+    resize(kWindowSize.boundedTo(room.size() - kFrameAllowance));
+    move(room.center() - QRect(QPoint(), size() + kFrameAllowance).center());
     if (auto* dialog = qobject_cast<QDialog*>(owner))
         connect(dialog, &QDialog::finished, this, &QWidget::close);
 
