@@ -56,8 +56,11 @@ bool MNKeyPhraseDialog::CanClose()
 
     MNKeyPhrase phrase;
     using enum MNKeyPhrase::Match;
-    if (!phrase.ParsePhrase(text, IsChecked(WholeWord) ? WholeWords : WordBeginnings))
+    if (!phrase.ParsePhrase(text, IsChecked(WholeWord) ? WholeWords : WordBeginnings)) {
+        RVErrorRecord::ShowMessage(Str::NoWordToSearch);
+        FocusControl(Phrase);
         return false;
+    }
     MNSearchStrings::Shared().Add(text);
     LastPhrase() = text;
 

@@ -33,8 +33,9 @@ protected:
 TEST_F(WordSearchTest, FindsBeginningsOrWholeWordsAndClears)
 {
     using namespace search_by_word;
-    EXPECT_EQ(Run([](QDialog& dialog) {
+    EXPECT_EQ(Run([this](QDialog& dialog) {
                   EXPECT_FALSE(IsEnabled(dialog, Clear));
+                  script.ExpectMessage(Str::NoWordToSearch);
                   TypeText("\"*(\n"); // no word in it
                   EXPECT_TRUE(dialog.isVisible());
                   TypeInto(dialog, Phrase, "smi\n");

@@ -77,14 +77,15 @@ DialogTemplate QuarterStartPage()
                                               {"&Day", ComboBox{Day, days, Width::Chars(4)}}})};
 }
 
+// The manager, the members and who keeps the shared lists are set up with rvab-setup, so their buttons stay greyed.
 DialogTemplate MembershipPage()
 {
     using namespace database_membership;
     return {Dlg::DatabaseMembership,
             {},
-            Page("Membership",
-                 Grid{Row{Button{Manager, "Ma&nager..."}, Label{ManagerName, "Supervisor", Sunken, Width::Chars(16)}},
-                      Row{Button{Members, "&Members..."}}})};
+            Page("Membership", Grid{Row{Button{Manager, "Ma&nager...", Disabled},
+                                        Label{ManagerName, "Supervisor", Sunken, Width::Chars(16)}},
+                                    Row{Button{Members, "&Members...", Disabled}}})};
 }
 
 DialogTemplate RightsPage()
@@ -96,11 +97,12 @@ DialogTemplate RightsPage()
     const Group defaults{"&New entry default rights",
                          Column{RadioButton{Private, "Private"}, RadioButton{EveryoneViews, "Viewable by everyone"},
                                 RadioButton{EveryoneModifies, "Modifiable by everyone"}}};
-    return {Dlg::DatabaseRights,
-            {},
-            Page("Rights/Access",
-                 Column{access, defaults, Text{"Who has rights to add/modify shared assignees and categories?"},
-                        Row{Button{SelectEditors, "&Select..."}, Label{Editors, "Supervisor", Sunken, Grows}}})};
+    return {
+        Dlg::DatabaseRights,
+        {},
+        Page("Rights/Access",
+             Column{access, defaults, Text{"Who has rights to add/modify shared assignees and categories?"},
+                    Row{Button{SelectEditors, "&Select...", Disabled}, Label{Editors, "Supervisor", Sunken, Grows}}})};
 }
 
 DialogTemplate DialerSetupFrame()

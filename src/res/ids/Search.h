@@ -11,6 +11,7 @@ inline constexpr StrId BalloonCancelSearch{510};
 inline constexpr StrId InvalidZipSearch{34000};
 inline constexpr StrId ScanFoundEntries{34001};
 inline constexpr StrId ScanFoundNothing{34002};
+inline constexpr StrId NoWordToSearch{34003};
 } // namespace Str
 
 namespace Dlg {

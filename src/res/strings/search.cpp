@@ -11,6 +11,7 @@ const StringTable kStrings{
     {Str::InvalidZipSearch, "Invalid zip code search string(s)."},
     {Str::ScanFoundEntries, "Entries found."},
     {Str::ScanFoundNothing, "No entries found."},
+    {Str::NoWordToSearch, "There is no word to search for. Spaces and punctuation alone are not searched."},
 };
 
 } // namespace

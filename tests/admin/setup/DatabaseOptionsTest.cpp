@@ -102,8 +102,12 @@ TEST_F(SharedSetupTest, RightsReachTheOtherUsersOnOkOnly)
         EXPECT_TRUE(dialog->IsChecked(MayView) && dialog->IsChecked(EveryoneModifies));
         Click(*dialog, MayAdd);
         Click(*dialog, Private);
+        // Who keeps the shared lists, the manager and the members cannot be changed here.
+        EXPECT_FALSE(dialog->Control(SelectEditors).isEnabled());
         ChoosePage(*dialog, "Membership");
         EXPECT_EQ(dialog->ControlText(database_membership::ManagerName), "Ann");
+        for (const int id : {database_membership::Manager, database_membership::Members})
+            EXPECT_FALSE(dialog->Control(id).isEnabled());
         EXPECT_FALSE(cleo->CanAddEntries());
         Click(*dialog, button);
     }
