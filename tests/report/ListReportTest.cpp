@@ -99,6 +99,18 @@ TEST_F(ListReports, TheAmountOfTextDecidesTheNotesAndThePages)
     EXPECT_EQ(PrintedText(), "one two three | one two three");
 }
 
+TEST_F(ListReports, TheLineEndsThatCloseANoteWidenNoGap)
+{
+    const std::pair<const char*, const char*> entries[] = {{"Abel", "one\n\n\n"}, {"Bell", "two"}, {"Cole", "three"}};
+    for (const auto& [name, note] : entries)
+        book.AddAddress(name, "", [&](EntryRecord& record) { record.notes.text = note; });
+    Choose(ReportType::AddressList);
+    params.amountOfText = AmountOfText::Full;
+    params.columns = {FieldKind::NameCompany, FieldKind::Text};
+    const PdfPage page = Print().at(0);
+    EXPECT_EQ(page.Find("Bell").top() - page.Find("one").top(), page.Find("Cole").top() - page.Find("two").top());
+}
+
 TEST_F(ListReports, ALongNoteLosesNoWordAcrossPages)
 {
     QStringList words;

@@ -32,6 +32,11 @@ QString ComposeText(const EntryRecord& record, ReadParts parts)
     return notes;
 }
 
+bool IsBlank(const QString& line)
+{
+    return QString(line).remove(kIndentMarker).trimmed().isEmpty();
+}
+
 } // namespace
 
 JobResult MNListReport::GenerateReport()
@@ -170,11 +175,16 @@ void MNListReport::outputText(const QString& text, int tabWidth)
     if (text.isEmpty())
         return;
     const PrintDevice device{[this](QStringView piece) { return mLayout->ExactWidth(piece); }, kMilsPerInch};
-    const PrintLayout layout = LayoutForPrint(device, text, tabWidth, mText.width());
+    PrintLayout layout = LayoutForPrint(device, text, tabWidth, mText.width());
+    // The line ends that close a note would only widen the gap before the next entry.
+    while (!layout.lines.empty() && IsBlank(layout.lines.back().text))
+        layout.lines.pop_back();
     if (!layout.lines.empty())
         mCurrentY += mLineHeight;
     for (const PrintLine& line : layout.lines) {
         NeedRoom(mLineHeight);
+        if (IsBlank(line.text) && mCurrentY == mTextTop)
+            continue; // a page does not open with an empty line
         PrintTextLine(line.text, line.x, layout.tabWidth);
         mCurrentY += mLineHeight;
     }

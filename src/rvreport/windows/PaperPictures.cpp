@@ -12,6 +12,8 @@ namespace {
 constexpr int kPicturesPerSet = 4;
 constexpr int kWidth = kLetterSheet.width();
 constexpr int kHeight = kLetterSheet.height();
+constexpr int kWordEm = 1150; // of the word that tells the front from the back
+constexpr int kWordAlignment = Qt::AlignHCenter | Qt::AlignBottom;
 
 struct Loading
 {
@@ -109,7 +111,8 @@ void DrawPaper(QPainter& painter, PageFormat paper, PaperPicture picture)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 80));
-    painter.setBrush(loading.frontUp ? QColor(Qt::white) : QColor(236, 236, 236));
+    const QColor paperColour = loading.frontUp ? QColor(Qt::white) : QColor(236, 236, 236);
+    painter.setBrush(paperColour);
     painter.drawRect(sheet.adjusted(40, 40, -40, -40));
 
     if (!loading.topFirst)
@@ -121,9 +124,16 @@ void DrawPaper(QPainter& painter, PageFormat paper, PaperPicture picture)
         DrawPerforations(painter, paper);
         painter.restore();
     }
+    // The word stands clear of the cut lines and the holes that it would otherwise cross.
+    const QString word = LoadString(loading.frontUp ? Str::PaperFront : Str::PaperBack);
+    const QRect wordBox = sheet.adjusted(0, 0, 0, -500);
+    QFont font = ScalableFont("Arial", kWordEm);
+    font.setBold(true);
+    painter.setFont(font);
+    const QRect inked = painter.boundingRect(wordBox, kWordAlignment | Qt::TextWordWrap, word);
+    painter.fillRect(inked.adjusted(-kWordEm / 4, 0, kWordEm / 4, 0), paperColour);
     painter.setPen(QColor(112, 112, 112));
-    DrawWords(painter, sheet.adjusted(0, 0, 0, -500), LoadString(loading.frontUp ? Str::PaperFront : Str::PaperBack),
-              1150, Qt::AlignHCenter | Qt::AlignBottom, true);
+    DrawWords(painter, wordBox, word, kWordEm, kWordAlignment, true);
     painter.restore();
 }
 
