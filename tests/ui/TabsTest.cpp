@@ -58,4 +58,30 @@ TEST(ViewTabs, SignalTheSameTabAgainAndBearBeingEmpty)
     EXPECT_EQ(choices, (Choices{{2, TabChoice::Picked}, {2, TabChoice::Picked}}));
 }
 
+TEST(ViewTabs, ALowStripPairsTheLettersAndGivesTheOddOneAFullFace)
+{
+    Choices choices;
+    MNViewTabsControl tabs;
+    std::vector<TabRecord> letters{{"#"}};
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        letters.push_back({QString(QChar(letter))});
+    tabs.Initialize(letters);
+    tabs.resize(16, 14 * 12); // room for fourteen faces, not for 27 tabs
+    RecordChoices(tabs, choices);
+
+    const QRect lone = tabs.TabRect(0);
+    const QRect a = tabs.TabRect(1);
+    const QRect b = tabs.TabRect(2);
+    EXPECT_EQ(lone.height(), a.united(b).height()) << "the # tab is as high as the AB face";
+    EXPECT_EQ(a.top(), lone.bottom() + 1);
+    EXPECT_EQ(b.top(), a.bottom() + 1);
+    EXPECT_EQ(tabs.TabRect(26).bottom(), tabs.height() - 1);
+
+    for (const int tab : {0, 1, 2, 26})
+        ClickTab(tabs, tab);
+    EXPECT_EQ(
+        choices,
+        (Choices{{0, TabChoice::Picked}, {1, TabChoice::Picked}, {2, TabChoice::Picked}, {26, TabChoice::Picked}}));
+}
+
 } // namespace

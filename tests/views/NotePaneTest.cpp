@@ -80,6 +80,11 @@ TEST_F(NotePaneTest, FollowsTheFocusReadOnly)
     EXPECT_GT(Pane().height(), Pane().Style().bodyMetrics.lineHeight);
     DragSplitterTo(2000);
     EXPECT_GT(Editor().height(), 0);
+
+    view->resize(view->width(), 1);
+    Settle();
+    EXPECT_GT(view->Notes().height(), view->Notes().CaptionHeight()) << "a low window keeps room for the text";
+    EXPECT_GT(Pane().height(), 0);
 }
 
 TEST_F(NotePaneTest, SaveKeepsEditingAndDiscardAsks)

@@ -66,23 +66,44 @@ QSize MNViewTabsControl::sizeHint() const
     return {line + kRecess, Count() * line};
 }
 
-QRect MNViewTabsControl::TabRect(int index) const
+int MNViewTabsControl::TabsPerFace() const
 {
-    const auto edge = [this](int tab) { return tab * height() / std::max(Count(), 1); };
-    return {0, edge(index), width(), edge(index + 1) - edge(index)};
+    return height() < Count() * kLowestLoneTab ? 2 : 1;
 }
 
 // In a low window two tabs share a face, "AB", "CD", and each keeps its half of it for the mouse. An odd tab out is
-// the first.
+// the first, and has a face as high as the others.
+int MNViewTabsControl::FaceOf(int index) const
+{
+    return TabsPerFace() == 1 ? index : (index + Count() % 2) / 2;
+}
+
+QRect MNViewTabsControl::FaceRect(int face) const
+{
+    const int faces = FaceOf(Count() - 1) + 1;
+    const auto edge = [this, faces](int at) { return at * height() / std::max(faces, 1); };
+    return {0, edge(face), width(), edge(face + 1) - edge(face)};
+}
+
+QRect MNViewTabsControl::TabRect(int index) const
+{
+    const int face = FaceOf(index);
+    const QRect rect = FaceRect(face);
+    const bool isUpperHalf = index + 1 < Count() && FaceOf(index + 1) == face;
+    const bool isLowerHalf = index > 0 && FaceOf(index - 1) == face;
+    const int half = rect.height() / 2;
+    if (isUpperHalf)
+        return rect.adjusted(0, 0, 0, half - rect.height());
+    return isLowerHalf ? rect.adjusted(0, half, 0, 0) : rect;
+}
+
 std::vector<MNViewTabsControl::Face> MNViewTabsControl::Faces() const
 {
-    const int tabsPerFace = height() < Count() * kLowestLoneTab ? 2 : 1;
     std::vector<Face> faces;
     for (int index = 0; index < Count(); ++index) {
-        if (faces.empty() || (Count() - index) % tabsPerFace == 0)
-            faces.push_back({.tab = index});
+        if (faces.empty() || FaceOf(index) != FaceOf(index - 1))
+            faces.push_back({.tab = index, .rect = FaceRect(FaceOf(index))});
         Face& face = faces.back();
-        face.rect |= TabRect(index);
         face.caption += Tab(index).caption;
         if (index == GetCurTab())
             face.tab = index;
@@ -90,13 +111,16 @@ std::vector<MNViewTabsControl::Face> MNViewTabsControl::Faces() const
     return faces;
 }
 
-// The letters shrink, so that all the tabs stay within reach.
+// The letters shrink, so that all the tabs stay within reach. They are measured bold, as the current tab draws them,
+// against the narrower face of the others.
 QFont MNViewTabsControl::FittingFont(const std::vector<Face>& faces) const
 {
     QFont fitting = font();
     const int room = height() / std::max(static_cast<int>(faces.size()), 1);
     const auto isTooWide = [&](const Face& face) {
-        return QFontMetrics(fitting).horizontalAdvance(face.caption) > width() - kRecess;
+        QFont bold = fitting;
+        bold.setBold(true);
+        return QFontMetrics(bold).horizontalAdvance(face.caption) > width() - kRecess - 1;
     };
     int size = QFontInfo(fitting).pixelSize();
     while (size > kSmallestFont && (size > room || std::ranges::any_of(faces, isTooWide)))

@@ -33,6 +33,9 @@ private:
         QString caption = {};
     };
 
+    int TabsPerFace() const;
+    int FaceOf(int index) const;
+    QRect FaceRect(int face) const;
     std::vector<Face> Faces() const;
     QFont FittingFont(const std::vector<Face>& faces) const;
     void DrawFace(QPainter& painter, const Face& face) const;

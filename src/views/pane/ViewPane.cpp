@@ -123,7 +123,7 @@ void MNViewPane::BuildRows()
 void MNViewPane::PlaceScrollBars()
 {
     const int thickness = BarThickness();
-    const int top = HeadingHeight() + (mShowsHeadings ? kRowInset : 0);
+    const int top = HeadingHeight() + kRowInset;
     mVerticalBar->setGeometry(mBarOnLeft ? 0 : width() - thickness, top, thickness, std::max(height() - top, 0));
     mHorizontalBar->setGeometry(mBarOnLeft ? thickness : 0, height() - thickness, width() - thickness, thickness);
     mHorizontalBar->setVisible(mIsWide);

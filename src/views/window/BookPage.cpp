@@ -54,7 +54,8 @@ void PaintBinding(QPainter& painter, const QRect& cover, Qt::Orientation orienta
     MNBitmap(isVertical ? Bmp::BindingBottom : Bmp::BindingRight)
         .DrawTransparentBitmap(painter, at(length - kRingThickness));
 
-    // On a short page the rings would run into each other and the ends, so those that have no room are left out.
+    // On a short page the rings would run into each other and the ends, so those that have no room are left out. A
+    // ring keeps a gap as wide as itself to the next, or they look like a coil.
     const MNBitmap ring(isVertical ? Bmp::Ring : Bmp::HorizontalRing);
     int free = kRingThickness;
     for (const int tenth : kRingsAt) {
@@ -62,7 +63,7 @@ void PaintBinding(QPainter& painter, const QRect& cover, Qt::Orientation orienta
         if (start < free || start + kRingThickness > length - kRingThickness)
             continue;
         ring.DrawTransparentBitmap(painter, at(start));
-        free = start + kRingThickness + 1;
+        free = start + 2 * kRingThickness;
     }
 }
 

@@ -65,6 +65,17 @@ int MNViewWindow::LimitSplitter(int top, int linesAbove) const
     return std::max(std::min(top, mPage->height() - below), SplitterBelow(linesAbove));
 }
 
+// A window lower than that would hide the note pane below its bottom edge.
+void MNViewWindow::KeepRoomForNote()
+{
+    const int below = RibbonHeight() + kHeadingsBelow * mStyle.headingMetrics.lineHeight + kPixelsBelow;
+    const int lowest = IsNoteShown() ? SplitterBelow(kFewestLines) + below : 0;
+    const int shortBy = lowest - mPage->height();
+    mPage->setMinimumHeight(std::max(lowest, kSmallestPageHeight));
+    if (shortBy > 0 && !isMaximized() && !isMinimized())
+        resize(width(), height() + shortBy);
+}
+
 QRect MNViewWindow::getZoomRect() const
 {
     QRect area = ListArea();
@@ -86,6 +97,7 @@ void MNViewWindow::CmToggleNote()
     if (!show)
         mNotePane->Clear();
     mNotePane->setVisible(show);
+    KeepRoomForNote();
 
     if (const RowEntry focus = mActivePane->FocusEntry(); focus.id != kNoEntry)
         mActivePane->PositionAt(focus.key);

@@ -34,7 +34,6 @@ namespace {
 constexpr int kCascadeStep = 8;
 constexpr int kCascadeMargin = 4;
 constexpr int kAboveSplitter = 2;
-constexpr QSize kSmallestPage{160, 100};
 
 /// The view in which the selection was made.
 QPointer<MNViewWindow>& LastActivated()
@@ -61,7 +60,7 @@ MNViewWindow::MNViewWindow(QMdiArea& client, ViewType type, const QString& title
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
-    mPage->setMinimumSize(kSmallestPage);
+    mPage->setMinimumSize(kSmallestPageWidth, kSmallestPageHeight);
     setWidget(mPage);
     mStyle.SetFont(CurrentDatabase().User().viewsFont);
 
@@ -259,6 +258,7 @@ void MNViewWindow::ResetPanes()
 void MNViewWindow::ChangeFont()
 {
     mStyle.SetFont(CurrentDatabase().User().viewsFont);
+    KeepRoomForNote();
     setPosition();
 }
 

@@ -130,6 +130,8 @@ protected:
     bool mShowsTimeOnList = false;
 
 private:
+    static constexpr int kSmallestPageWidth = 160, kSmallestPageHeight = 100;
+
     void ConnectSystemMenu();
     void Activate(bool active);
     void ReallocateCollectors();
@@ -141,6 +143,8 @@ private:
     QRect getZoomRect() const;
     int SplitterBelow(int lines) const;
     int LimitSplitter(int top, int linesAbove) const;
+    /// Makes room for a line of the list above the note pane while that is shown.
+    void KeepRoomForNote();
     void LoadNote();
     bool LeaveNote(NotePane::Ask ask = NotePane::Ask::No);
     void CmSave();
