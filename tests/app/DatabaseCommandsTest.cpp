@@ -4,7 +4,9 @@
 #include "res/ids/Shell.h"
 #include "res/ids/Storage.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -172,6 +174,27 @@ TEST_F(DatabaseCommandsTest, RebuildOpensTheRebuiltDatabaseOrElseThePreviousOne)
     Run(Cmd::RebuildDatabase);
     EXPECT_EQ(Database().OpenName(), "OTHER");
     EXPECT_TRUE(Exists("bak"));
+}
+
+TEST_F(DatabaseCommandsTest, EscapeStopsARunningRebuildAndLeavesTheDialogReadyForAnother)
+{
+    using namespace rebuild_database;
+    Start();
+    AddAddress("Quill");
+    script.ExpectDialog(Dlg::OpenDatabase, Naming(kBook)).ExpectDialog(Dlg::RebuildDatabase, [](QDialog& dialog) {
+        TypeInto(dialog, BackupName, "bak");
+        // Seen at the rebuilder's first progress report.
+        QCoreApplication::postEvent(&dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        PressKey(Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(ControlOf(dialog, BackupName).isEnabled());
+        EXPECT_TRUE(ControlOf(dialog, Ctl::Ok).isVisible());
+        dialog.reject();
+    });
+    Run(Cmd::RebuildDatabase);
+    EXPECT_FALSE(Exists("bak"));
+    EXPECT_EQ(Database().OpenName(), kBook);
+    EXPECT_EQ(Read(1).address.last, "Quill");
 }
 
 TEST_F(DatabaseCommandsTest, TheSpeedupIsOfferedOnlyWhileThereIsTextToIndex)

@@ -10,7 +10,7 @@ namespace {
 
 constexpr ByteRange kFirstRecord{1024, 1024};
 
-constexpr qsizetype kFlagsAt = 0, kReadPhnNotesfsetAt = 22, kNoteLengthAt = 26;
+constexpr qsizetype kFlagsAt = 0, kNoteOffsetAt = 22, kNoteLengthAt = 26;
 constexpr int kSkipFlag = 0x10;
 constexpr ByteRange kFirstContacted{4, 6}, kLastContacted{10, 6}, kModified{16, 6};
 constexpr ByteRange kCoworker{28, 40}, kFirstName{69, 20}, kLastName{89, 20}, kInitial{109, 2}, kNickname{111, 40};
@@ -177,7 +177,7 @@ std::vector<SourceCategory> Dos41Reader::CategoriesOf(SourceBytes bytes)
 
 QString Dos41Reader::ReadPhnNotes(SourceBytes bytes)
 {
-    const ByteRange note{bytes.DoubleWord(kReadPhnNotesfsetAt), bytes.Word(kNoteLengthAt)};
+    const ByteRange note{bytes.DoubleWord(kNoteOffsetAt), bytes.Word(kNoteLengthAt)};
     if (note.offset == 0 || !Require(mFiles.notes, Str::CannotOpenNoteFile, Str::CannotReadNoteFile))
         return {};
     const SourceBytes notes(mFiles.notes.bytes);
