@@ -1,9 +1,12 @@
 // Checks the manual as a whole, and against the help contexts that the program uses.
 #include "platform/help/HelpBook.h"
+#include "res/MainBarSlots.h"
 #include "res/MenuTemplate.h"
+#include "res/Strings.h"
 #include "res/ids/Commands.h"
 #include "res/ids/Common.h"
 #include "res/ids/Shell.h"
+#include "res/ids/Timing.h"
 #include "rvos/File.h"
 #include "support/Printers.h"
 
@@ -37,13 +40,22 @@ NamedContexts HelpConstants()
     return contexts;
 }
 
-void AddCommands(const std::vector<MenuItem>& items, NamedContexts& contexts)
+void AddCommands(const std::vector<MenuItem>& items, std::map<CmdId, QString>& commands)
 {
     for (const MenuItem& item : items) {
         if (item.command)
-            contexts.emplace(HelpOf(*item.command), item.text);
-        AddCommands(item.items, contexts);
+            commands.emplace(*item.command, item.text);
+        AddCommands(item.items, commands);
     }
+}
+
+/// The commands of every menu, by their item's text.
+std::map<CmdId, QString> MenuCommands()
+{
+    std::map<CmdId, QString> commands;
+    for (const auto& [id, items] : AllMenus().All())
+        AddCommands(items, commands);
+    return commands;
 }
 
 } // namespace
@@ -52,8 +64,8 @@ TEST(HelpPages, EveryContextInUseHasExactlyOnePage)
 {
     NamedContexts contexts = HelpConstants();
     ASSERT_TRUE(contexts.contains(Help::Contents)) << "No headers in " << RVAB_ID_HEADERS;
-    for (const auto& [id, items] : AllMenus().All())
-        AddCommands(items, contexts);
+    for (const auto& [command, text] : MenuCommands())
+        contexts.emplace(HelpOf(command), text);
     for (int topic = 0; topic <= ToInt(Cmd::HelpTopic7) - ToInt(Cmd::HelpTopic1); ++topic)
         contexts.emplace(HelpId{ToInt(Help::FirstTopic) + topic}, "a help topic");
 
@@ -66,6 +78,17 @@ TEST(HelpPages, EveryContextInUseHasExactlyOnePage)
     }
     for (const auto& [context, name] : contexts)
         EXPECT_THAT(claims[context], SizeIs(1)) << "context " << ToInt(context) << ", " << name.toStdString();
+}
+
+TEST(HelpPages, EveryCommandOfAMenuOrTheButtonBarExplainsItselfInTheStatusBar)
+{
+    std::map<CmdId, QString> commands = MenuCommands();
+    for (const MenuItem& item : LoadMenu(Menu::ChangeType)) // a menu that is never shown
+        commands.erase(*item.command);
+    for (const MainBarSlot& slot : kMainBarSlots)
+        commands.emplace(slot.command, "a button");
+    for (const auto& [command, name] : commands)
+        EXPECT_FALSE(LoadString(StatusTextOf(command)).isEmpty()) << ToInt(command) << ", " << name.toStdString();
 }
 
 TEST(HelpPages, TheContentsListEveryPageUnderItsTitleAndSection)

@@ -209,6 +209,23 @@ TEST_F(PrintCommands, TheSelectionAndTheDatesChooseTheEntries)
     EXPECT_THAT(Names(Print(Labels, Clicking({SaveButton, AllApplicable}))), ElementsAre("Ada", "Bo"));
 }
 
+TEST_F(PrintCommands, TheStyleFollowsTheCurrentViewAndIsTheAddressBookWithoutOne)
+{
+    const auto offered = [this] {
+        int row = -1;
+        Expect(Dlg::PrintingOptions, [&row](MNDialog& dialog) {
+            row = dialog.Control<QListWidget>(StyleList).currentRow();
+            Click(dialog, Ctl::Ok);
+        });
+        return std::pair(row, Names(Printed(Cmd::Print)));
+    };
+    Run(Cmd::ViewPhoneLog);
+    EXPECT_EQ(offered().first, PhoneLog);
+
+    ASSERT_TRUE(app->Views().CloseAllViews());
+    EXPECT_EQ(offered(), std::pair(static_cast<int>(AddressBook), QStringList{"Ada", "Bo"}));
+}
+
 TEST_F(PrintCommands, ACallStatusChosenAfterAPreviewIsApplied)
 {
     Expect(Dlg::PrintingOptions, [](MNDialog& dialog) {

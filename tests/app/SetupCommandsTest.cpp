@@ -94,3 +94,19 @@ TEST_F(SetupCommandsTest, ThePhoneLogShowsARenamedCallStatusAtOnce)
     Run(Cmd::TelephoneSetup);
     EXPECT_THAT(dynamic_cast<MNViewWindow&>(View()).ActivePane()->RowTexts(0), testing::Contains("Done"));
 }
+
+TEST_F(SetupCommandsTest, OnlyThoseWhoMayChangeTheDatabaseOptionsAreOfferedThem)
+{
+    MakeNetworked();
+    Start({"Ann", Opening("SHARED")});
+    ASSERT_OK(Database().AddMember("Bob"));
+    DatabaseOptions options = Database().Options();
+    options.emulatesNetwork = true;
+    ASSERT_OK(Database().SaveOptions(options));
+    EXPECT_TRUE(IsEnabled(Cmd::DatabaseSetup));
+
+    // Where no rights are kept, a member may do nearly everything, but only the manager may change the options.
+    Start({"Bob", Opening("SHARED")});
+    EXPECT_FALSE(IsEnabled(Cmd::DatabaseSetup));
+    EXPECT_TRUE(IsEnabled(Cmd::CustomFieldsSetup));
+}

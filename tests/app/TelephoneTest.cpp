@@ -1,8 +1,10 @@
 #include "AppTest.h"
 #include "links/DdeLinks.h"
 #include "res/ids/Links.h"
+#include "rvdb/format/PhoneNumber.h"
 #include "support/SessionBus.h"
 
+#include <QLineEdit>
 #include <QScopeGuard>
 
 TEST_F(AppTest, TheDialerListsNumbersOnlyForASingleSelectedEntry)
@@ -15,6 +17,15 @@ TEST_F(AppTest, TheDialerListsNumbersOnlyForASingleSelectedEntry)
 
     Select({doe, AddAddress("Quill")});
     script.ExpectDialog(Dlg::NumberDialer, &QDialog::reject);
+    Run(Cmd::PhoneDialer);
+
+    // A phone call has its one number, which is offered to be dialled back.
+    Select({Add(EntryType::PhoneCall,
+                [](EntryRecord& record) { RvdbParsePhoneNumber(record.call.phone, u"(617) 555-2365", u"212"); })});
+    script.ExpectDialog(Dlg::NumberDialer, [](QDialog& dialog) {
+        EXPECT_EQ(ControlOf<QLineEdit>(dialog, phone_dialer::Number).text(), "(617) 555-2365");
+        dialog.reject();
+    });
     Run(Cmd::PhoneDialer);
 }
 

@@ -4,6 +4,7 @@
 #include "links/callerid/CallerIdDialog.h"
 #include "links/dialer/DialerDialog.h"
 #include "res/ids/Commands.h"
+#include "rvdb/format/PhoneNumber.h"
 
 void RVABFrame::BindTelephoneCommands()
 {
@@ -14,7 +15,10 @@ void RVABFrame::BindTelephoneCommands()
 
 void RVABFrame::CmDialer()
 {
-    if (std::optional<EntryRecord> entry = ReadViewableEntry(OnlySelectedEntry()))
+    std::optional<EntryRecord> entry = ReadViewableEntry(OnlySelectedEntry());
+    if (entry && entry->IsPhoneCall()) // whose one number is not among the phone rows that the list offers
+        MNDialDlg(RvdbFormatPhoneNumber(entry->call.phone), this).Run();
+    else if (entry)
         MNDialDlg(std::move(*entry), this).Run();
     else
         MNDialDlg(QString(), this).Run();

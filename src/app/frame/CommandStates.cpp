@@ -75,7 +75,7 @@ void FrameMenus::TweakAppMenu()
     EnableMenuItem(Cmd::RebuildDatabase, isUnlimited);
     EnableMenuItem(Cmd::DeleteDatabase, mayMoveFiles);
     EnableMenuItem(Cmd::RenameDatabase, mayMoveFiles);
-    EnableMenuItem(Cmd::DatabaseSetup, mayChangeOptions);
+    EnableMenuItem(Cmd::DatabaseSetup, database.CanAdminister()); // the command does nothing for anyone else
     EnableMenuItem(Cmd::CustomFieldsSetup, mayChangeOptions);
     EnableMenuItem(Cmd::SpeedupTextSearch, database.CanIndexText());
     for (const CmdId command : {Cmd::AddAddress, Cmd::AddPhoneCall, Cmd::Import})
