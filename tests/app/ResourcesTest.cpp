@@ -103,6 +103,18 @@ void CheckIds(DlgId id, std::set<int> ids)
         CheckIds(page, ids);
 }
 
+/// OK, Cancel and Help look the same in every template that gives them their usual caption.
+void CheckStandardButtons(const tpl::Node& node)
+{
+    for (const tpl::Node& standard : {tpl::OkButton(), tpl::CancelButton(), tpl::HelpButton()}) {
+        if (node.id == standard.id && node.text == standard.text)
+            EXPECT_EQ(node.picture, standard.picture)
+                << "Button \"" << node.text.toStdString() << "\" lacks its picture";
+    }
+    for (const tpl::Node& child : node.children)
+        CheckStandardButtons(child);
+}
+
 } // namespace
 
 TEST(Resources, NoIdIsUsedTwice)
@@ -118,6 +130,7 @@ TEST(Resources, EveryTemplateIsSound)
         CheckIds(id, {});
 
         SCOPED_TRACE("template " + std::to_string(ToInt(id)));
+        CheckStandardButtons(dialogTemplate.root);
         QDialog dialog;
         BuildDialog(dialogTemplate, dialog);
         Activate(dialog);
