@@ -53,6 +53,13 @@ void CheckNotClipped(const QWidget& widget)
     }
 }
 
+void CheckMnemonic(const QWidget& widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    if (label && label->textFormat() != Qt::RichText && !QKeySequence::mnemonic(label->text()).isEmpty())
+        EXPECT_NE(label->buddy(), nullptr) << Describe(widget) << " shows its ampersand";
+}
+
 void CheckNamed(const QWidget& widget)
 {
     const auto* button = qobject_cast<const QAbstractButton*>(&widget);
@@ -69,6 +76,7 @@ void CheckPlacement(const QWidget& host)
     for (const QWidget* widget : widgets) {
         CheckNotClipped(*widget);
         CheckNamed(*widget);
+        CheckMnemonic(*widget);
         EXPECT_TRUE(widget->size().isEmpty() || host.rect().contains(widget->geometry()))
             << Describe(*widget) << " sticks out";
         for (const QWidget* other : widgets) {
