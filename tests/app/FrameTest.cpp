@@ -213,7 +213,8 @@ TEST_F(FrameTest, SavingTheViewsAgainReleasesTheirOldSearches)
 
 TEST_F(FrameTest, UnsoundPlacementsLeaveTheWindowOnTheScreen)
 {
-    for (const QRect saved : {QRect(20000, 10, 500, 400), QRect(10, -900, 500, 400), QRect(10, 10, -5, 0)}) {
+    for (const QRect saved :
+         {QRect(20000, 10, 500, 400), QRect(10, -900, 500, 400), QRect(10, 10, -5, 0), QRect(300, 200, 5000, 4000)}) {
         {
             MNUserInitFile settings(installation.GetUserSettingsPath(), "Public");
             settings.CreateSection(kStartupSection);

@@ -53,6 +53,31 @@ void CheckNotClipped(const QWidget& widget)
     }
 }
 
+void CheckMnemonic(const QWidget& widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    if (label && label->textFormat() != Qt::RichText && !QKeySequence::mnemonic(label->text()).isEmpty())
+        EXPECT_NE(label->buddy(), nullptr) << Describe(widget) << " shows its ampersand";
+}
+
+/// A label beside its control stands on the control's middle line; one above it starts where it does.
+void CheckLinedUp(const QWidget& widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    const QWidget* buddy = label ? label->buddy() : nullptr;
+    if (!buddy || buddy->isHidden())
+        return;
+    const QRect own(widget.mapTo(widget.window(), QPoint()), widget.size());
+    const QRect other(buddy->mapTo(buddy->window(), QPoint()), buddy->size());
+    const bool beside = own.right() < other.left() && own.top() < other.bottom() && other.top() < own.bottom();
+    EXPECT_TRUE(!beside || std::abs(own.center().y() - other.center().y()) <= 1)
+        << Describe(widget) << " is not lined up with " << Describe(*buddy);
+    // A heading that only lends its mnemonic to a button in the row below may stand over another column.
+    const bool above = own.bottom() < other.top() && !qobject_cast<const QAbstractButton*>(buddy);
+    EXPECT_TRUE(!above || std::abs(own.left() - other.left()) <= 1)
+        << Describe(widget) << " does not start where " << Describe(*buddy) << " below it does";
+}
+
 void CheckNamed(const QWidget& widget)
 {
     const auto* button = qobject_cast<const QAbstractButton*>(&widget);
@@ -69,6 +94,8 @@ void CheckPlacement(const QWidget& host)
     for (const QWidget* widget : widgets) {
         CheckNotClipped(*widget);
         CheckNamed(*widget);
+        CheckMnemonic(*widget);
+        CheckLinedUp(*widget);
         EXPECT_TRUE(widget->size().isEmpty() || host.rect().contains(widget->geometry()))
             << Describe(*widget) << " sticks out";
         for (const QWidget* other : widgets) {
@@ -103,6 +130,18 @@ void CheckIds(DlgId id, std::set<int> ids)
         CheckIds(page, ids);
 }
 
+/// OK, Cancel and Help look the same in every template that gives them their usual caption.
+void CheckStandardButtons(const tpl::Node& node)
+{
+    for (const tpl::Node& standard : {tpl::OkButton(), tpl::CancelButton(), tpl::HelpButton()}) {
+        if (node.id == standard.id && node.text == standard.text)
+            EXPECT_EQ(node.picture, standard.picture)
+                << "Button \"" << node.text.toStdString() << "\" lacks its picture";
+    }
+    for (const tpl::Node& child : node.children)
+        CheckStandardButtons(child);
+}
+
 } // namespace
 
 TEST(Resources, NoIdIsUsedTwice)
@@ -118,6 +157,7 @@ TEST(Resources, EveryTemplateIsSound)
         CheckIds(id, {});
 
         SCOPED_TRACE("template " + std::to_string(ToInt(id)));
+        CheckStandardButtons(dialogTemplate.root);
         QDialog dialog;
         BuildDialog(dialogTemplate, dialog);
         Activate(dialog);

@@ -18,6 +18,8 @@ constexpr auto kBalloonsKey = "HelpBalloons";
 // So much of the window's top edge must lie on a screen for the user to get hold of it.
 constexpr QSize kGrip{100, 20};
 
+constexpr QSize kFrameAllowance{16, 40}; // room for the border and title bar that the window manager adds
+
 bool CanBeReached(const QRect& window)
 {
     const QRect top(window.topLeft(), QSize(window.width(), kGrip.height()));
@@ -36,8 +38,12 @@ void RVFrame::ReadStartup()
         return;
 
     const WindowPlacement saved = WindowPlacement::Read(*settings);
-    const QSize wanted = saved.size.value_or(size()).boundedTo(screen()->virtualSize());
-    const QRect place(saved.position.value_or(geometry().topLeft()), wanted);
+    // A size saved on a larger screen, or at a smaller scale, would leave the far edges off this one.
+    const QRect room = screen()->availableVirtualGeometry();
+    const QSize wanted = saved.size.value_or(size()).boundedTo(room.size() - kFrameAllowance);
+    QRect place(saved.position.value_or(geometry().topLeft()), wanted);
+    place.moveRight(std::min(place.right(), room.right() - kFrameAllowance.width()));
+    place.moveBottom(std::min(place.bottom(), room.bottom() - kFrameAllowance.height()));
     if (CanBeReached(place))
         setGeometry(place);
     setWindowState(saved.state);

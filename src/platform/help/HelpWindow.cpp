@@ -88,9 +88,9 @@ HelpWindow::HelpWindow(const HelpBook& book, QWidget* owner)
         if (mTabs->currentWidget() == mKeyword->parentWidget())
             mKeyword->setFocus();
     });
+    // On a row of its own above the tabs: as the tabs' corner widget it is cut to their height.
     auto* back = new QPushButton(LoadString(Str::HelpBack));
     back->setEnabled(false);
-    mTabs->setCornerWidget(back);
     connect(back, &QPushButton::clicked, mBrowser, &QTextBrowser::backward);
     connect(mBrowser, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
     connect(mBrowser, &QTextBrowser::sourceChanged, this, [this](const QUrl& page) {
@@ -103,7 +103,12 @@ HelpWindow::HelpWindow(const HelpBook& book, QWidget* owner)
     splitter->addWidget(mBrowser);
     splitter->setSizes({kListWidth, kWindowSize.width() - kListWidth});
     splitter->setStretchFactor(1, 1);
-    (new QVBoxLayout(this))->addWidget(splitter);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(splitter);
 }
 
 void HelpWindow::ShowContext(HelpId context)

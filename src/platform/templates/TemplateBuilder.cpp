@@ -201,9 +201,12 @@ private:
         if (widget->focusPolicy() != Qt::NoFocus || node.kind == Frame::kKind)
             mTabStops.append(widget);
 
-        if (node.kind == Label::kKind && !node.text.isEmpty() && !node.Has(Wraps))
-            mWaitingLabel = static_cast<QLabel*>(widget);
-        else if (QLabel* label = std::exchange(mWaitingLabel, nullptr); label && widget->focusPolicy() != Qt::NoFocus)
+        if (node.kind == Label::kKind && !node.text.isEmpty() && !node.Has(Wraps)) {
+            // A column heading without a mnemonic leaves one with a mnemonic waiting for the control below them.
+            if (!mWaitingLabel || QKeySequence::mnemonic(mWaitingLabel->text()).isEmpty() ||
+                !QKeySequence::mnemonic(node.text).isEmpty())
+                mWaitingLabel = static_cast<QLabel*>(widget);
+        } else if (QLabel* label = std::exchange(mWaitingLabel, nullptr); label && widget->focusPolicy() != Qt::NoFocus)
             Name(*widget, *label);
         return widget;
     }

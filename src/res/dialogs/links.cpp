@@ -82,7 +82,7 @@ DialogTemplate ModemDialing()
     using namespace modem_dialing;
     return {Dlg::ModemDialing, "Dialing...",
             Column{Label{StatusLine, "Initializing port...", Centered, Width::Chars(34), Height::Lines(3)},
-                   Row{Stretch{}, Button{Ctl::Cancel, "Cancel", Default}, LogCallButton(LogCall), Stretch{}}}};
+                   Row{Stretch{}, CancelButton().With(Default), LogCallButton(LogCall), Stretch{}}}};
 }
 
 DialogTemplate PbxDialing()

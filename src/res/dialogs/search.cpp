@@ -110,7 +110,7 @@ Node PersonFields()
 {
     using namespace custom_search;
     return Form{{"&Last", Field(Last, 39)},
-                {"&First", Row{Field(First, 29, 12).With(Grows), Text{"Initial"}, Field(Initial, 2, 2)}},
+                {"&First", Row{Field(First, 29, 12).With(Grows), Text{"Initial"}, Field(Initial, 2, 3)}},
                 {"&Mr/Ms", Field(Salutation, 19)},
                 {"&Title", Field(Title, 39)},
                 {"Comp&any", Field(Company, 59)},
