@@ -154,6 +154,23 @@ TEST_F(PanelReports, MailGoesToTheAddressThatMakesSense)
     }
 }
 
+TEST_F(PanelReports, AnEmptyFieldLeavesNoGapInAnAddressLine)
+{
+    AddressFields address;
+    address.first = "Dmitri";
+    address.last = "Aberman";
+    address.work.lines[0] = "76 Kirkencombe Street";
+    address.work.state = "IL";
+    address.work.zip = "60610";
+    EXPECT_EQ(BuildAddressLines({}, WhichAddress::Work, Names::Include, address),
+              QStringList({"Dmitri Aberman", "76 Kirkencombe Street", "IL 60610"}));
+    address.salutation = "Dr.";
+    address.initial = "Q";
+    address.work.city = "Chicago";
+    EXPECT_EQ(BuildAddressLines({}, WhichAddress::Work, Names::Include, address),
+              QStringList({"Dr. Dmitri Q Aberman", "76 Kirkencombe Street", "Chicago, IL 60610"}));
+}
+
 TEST_F(PanelReports, ACardWithBothAddressesNamesThePersonOnce)
 {
     book.AddAddress("Quill", "Ada", FillIn);

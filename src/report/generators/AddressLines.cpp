@@ -61,14 +61,19 @@ void AppendStreet(QStringList& lines, const PostalAddress& postal)
 void AppendField(QStringList& lines, eAddressFieldID field, const AddressFields& address, WhichAddress which,
                  Names names)
 {
-    const bool started = !lines.last().isEmpty();
+    // A field left empty adds no second blank, so that a missing initial leaves no gap.
+    QString& line = lines.last();
+    const bool started = !line.isEmpty();
     if (field == eAddressFieldID::Comma || field == eAddressFieldID::Period) {
-        if (started)
-            lines.last() += field == eAddressFieldID::Comma ? u',' : u'.';
+        if (started) {
+            if (line.endsWith(u' '))
+                line.chop(1);
+            line += field == eAddressFieldID::Comma ? u',' : u'.';
+        }
         return;
     }
-    if (started)
-        lines.last() += u' ';
+    if (started && !line.endsWith(u' '))
+        line += u' ';
     if (field == eAddressFieldID::Street)
         AppendStreet(lines, PostalAddressOf(address, which));
     else if (names == Names::Include || field > eAddressFieldID::Company)
