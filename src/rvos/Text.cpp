@@ -44,8 +44,15 @@ QStringView PlainForm(QChar capital)
 
 QString RvosFoldText(QStringView text)
 {
-    if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; }))
-        return text.toString().toUpper();
+    // Most names are plain ASCII, whose only change is a-z to A-Z; it is worth sparing Unicode's tables for them.
+    if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; })) {
+        QString folded = text.toString();
+        for (QChar& c : folded) {
+            if (c >= u'a' && c <= u'z')
+                c = QChar(c.unicode() - (u'a' - u'A'));
+        }
+        return folded;
+    }
 
     const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD).toUpper();
     QString folded;
