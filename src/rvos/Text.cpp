@@ -44,13 +44,11 @@ QStringView PlainForm(QChar capital)
 
 QString RvosFoldText(QStringView text)
 {
-    // Most names are plain ASCII, whose only change is a-z to A-Z; it is worth sparing Unicode's tables for them.
-    if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; })) {
+    // Spares Unicode's tables for the texts that need none. An empty text stays null or not, as it was.
+    if (RvosIsAscii(text)) {
         QString folded = text.toString();
-        for (QChar& c : folded) {
-            if (c >= u'a' && c <= u'z')
-                c = QChar(c.unicode() - (u'a' - u'A'));
-        }
+        if (!folded.isEmpty())
+            std::ranges::transform(folded, folded.begin(), RvosFoldAscii);
         return folded;
     }
 
