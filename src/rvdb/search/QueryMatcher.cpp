@@ -118,7 +118,7 @@ bool QueryMatcher::Matches(const EntryRecord& record) const
 
 std::vector<const void*> QueryMatcher::FieldsOf(const EntryRecord& record) const
 {
-    std::vector<const void*> fields;
+    std::vector<const void*> fields{&record.type};
     if (mPatterns.followUp.HasDate())
         fields.push_back(&record.date);
     const auto use = [&](const QString& pattern, const auto& field) {
