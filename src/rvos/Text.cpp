@@ -44,8 +44,13 @@ QStringView PlainForm(QChar capital)
 
 QString RvosFoldText(QStringView text)
 {
-    if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; }))
-        return text.toString().toUpper();
+    // Spares Unicode's tables for the texts that need none. An empty text stays null or not, as it was.
+    if (RvosIsAscii(text)) {
+        QString folded = text.toString();
+        if (!folded.isEmpty())
+            std::ranges::transform(folded, folded.begin(), RvosFoldAscii);
+        return folded;
+    }
 
     const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD).toUpper();
     QString folded;

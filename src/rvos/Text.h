@@ -3,10 +3,21 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <compare>
 
 /// The form in which names are sorted: upper case, without accents.
 QString RvosFoldText(QStringView text);
+
+/// Most texts are plain ASCII, and fold a character at a time: a-z to A-Z, the rest as it is.
+inline bool RvosIsAscii(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; });
+}
+inline QChar RvosFoldAscii(QChar c)
+{
+    return c >= u'a' && c <= u'z' ? QChar(c.unicode() - (u'a' - u'A')) : c;
+}
 
 /// Orders two texts without regard to case or accents.
 std::strong_ordering RvosCompareStrings(QStringView a, QStringView b);

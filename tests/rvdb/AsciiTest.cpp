@@ -76,6 +76,23 @@ TEST(DelimitedTextTest, ReadsWhatSpreadsheetsWriteAndLosesOnlyTheFaultyLine)
         EXPECT_EQ(Records(bytes), records) << bytes.left(60).toStdString();
 }
 
+TEST(DelimitedTextTest, WritesLineBreaksAsMarkersAndMarksTextThatLooksLikeOne)
+{
+    const std::vector<std::pair<QString, QString>> cases{
+        {"", R"("")"},
+        {"plain, text", R"("plain, text")"},
+        {"a\r\nb\rc\nd\r\n\n", R"("a<cr>b<cr>c<cr>d<cr><cr>")"},
+        {"say \"hi\"", R"("say ""hi""")"},
+        {R"(<cr> <\cr> <<cr <c r> <\x)", R"("<\cr> <\\cr> <<cr <c r> <\x")"},
+        {"<<cr>\n<", R"("<<\cr><cr><")"},
+    };
+    for (const auto& [value, written] : cases) {
+        QString record;
+        AppendQuotedField(record, value);
+        EXPECT_EQ(record, written) << value.toStdString();
+    }
+}
+
 TEST(AsciiValuesTest, ReadsTheUsualSpellings)
 {
     for (const char* text : {"1995-07-04", "7/4/1995", "7/4/95", "4.7.1995", "Jul 4, 1995", "4 july 1995", "04-Jul-95"})

@@ -209,6 +209,19 @@ TEST_F(Searches, TheCustomForm)
     }
 }
 
+TEST_F(Searches, EachRowOfAScanReplacesAllOfTheOneBefore)
+{
+    // One record receives row after row, so a shorter, empty or non-ASCII text must leave nothing of the last.
+    for (const char* last : {"Mullerton", "Mull", "", "Müll", "Mu"})
+        book.AddAddress(last, "Ada");
+    criteria.customSearch = true;
+    const std::pair<const char*, int> cases[] = {{"mull", 2}, {"mu", 1}, {"m*", 4}, {"*ll", 2}};
+    for (const auto& [pattern, hits] : cases) {
+        criteria.query.last = pattern;
+        EXPECT_EQ(Found().Count(), hits) << pattern;
+    }
+}
+
 TEST_F(Searches, CategoriesWithGroupsAndTheDefaultSearch)
 {
     const WhoCatId red = book.AddItem(WhoCatKind::PersonalCatName, "Red");

@@ -47,7 +47,7 @@ QString FormattedField(const MNDatabase& database, const EntryRecord& record, Fi
 /// The members of `record` that lines in these orders are made from.
 std::vector<const void*> MembersToRead(const EntryRecord& record, const FieldOrders& orders)
 {
-    std::vector<const void*> members{&record.owner, &record.date, &record.alarm, &record.categories};
+    std::vector<const void*> members{&record.type, &record.owner, &record.date, &record.alarm, &record.categories};
     if (!orders[EntryType::PhoneCall].empty())
         members.insert(members.end(), {&record.call.minutes, &record.call.status, &record.call.incoming});
     for (const EntryType type : kAsciiTypes) {

@@ -18,21 +18,24 @@ constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kEndOfFileMark = '\x1A';
 constexpr qsizetype kMaxFields = 1024;
 constexpr qsizetype kUsualFields = 64;
+constexpr QStringView kLineBreakMarker = u"<cr>";
 
 bool IsLineEnd(char c)
 {
     return c == '\n' || c == '\r';
 }
 
-/// A text that looks like the marker gets one more backslash after its "<" when written, and loses one when read.
-QString WithMarkers(QStringView value)
+bool IsSpecial(QChar c)
 {
-    static const QRegularExpression lookalike(R"(<(\\*cr>))");
-    static const QRegularExpression lineBreak("\r\n?|\n");
-    QString text = value.toString();
-    if (text.contains(u"cr>"))
-        text.replace(lookalike, R"(<\\1)");
-    return text.contains(u'\r') ? text.replace(lineBreak, "<cr>") : text.replace(u'\n', QLatin1String("<cr>"));
+    return c == u'"' || c == u'<' || c == u'\n' || c == u'\r';
+}
+
+/// Whether the text after a "<" would read as the marker: "cr>", or "cr>" after backslashes.
+bool FollowsAsLookalike(QStringView rest)
+{
+    while (rest.startsWith(u'\\'))
+        rest = rest.sliced(1);
+    return rest.startsWith(u"cr>");
 }
 
 void ResolveMarkers(QString& text)
@@ -142,14 +145,29 @@ QStringList RecordScanner::Fields() const
 
 } // namespace
 
+// In one pass, for line breaks are common in notes: a quote is doubled, a line break becomes <cr>, and a text that
+// looks like the marker gets one more backslash after its "<" (the reader takes one away).
 void AppendQuotedField(QString& record, QStringView value)
 {
-    const auto isSpecial = [](QChar c) { return c == u'"' || c == u'<' || c == u'\n' || c == u'\r'; };
     record += u'"';
-    if (std::ranges::any_of(value, isSpecial))
-        record += WithMarkers(value).replace(u'"', QLatin1String("\"\""));
-    else
-        record += value;
+    for (auto plain = value.begin(); plain != value.end();) {
+        const auto special = std::find_if(plain, value.end(), IsSpecial);
+        record += QStringView(plain, special);
+        if (special == value.end())
+            break;
+        plain = special + 1;
+        if (*special == u'"') {
+            record += u"\"\"";
+        } else if (*special == u'<') {
+            record += u'<';
+            if (FollowsAsLookalike(QStringView(plain, value.end())))
+                record += u'\\';
+        } else {
+            record += kLineBreakMarker;
+            if (*special == u'\r' && plain != value.end() && *plain == u'\n')
+                ++plain;
+        }
+    }
     record += u'"';
 }
 

@@ -19,8 +19,17 @@ Status NarrowByScan(MNDatabase& database, MNEntrySet& entries, const FieldTest& 
         if (entries.Contains(test.record.id) && !test.passes())
             entries.Remove(test.record.id);
     };
-    const bool isSparse = entries.Count() < database.EntriesOfKind(EntryKind::Any).Count() / kRowsPerFetch;
-    const EntryId step = isSparse ? 1 : kIdsPerStep;
+    if (entries.IsEmpty())
+        return Status::Ok;
+    // New entries get ever higher ids, so the highest stands for the number of rows, and costs no pass over them.
+    EntryId rows = kNoEntry;
+    const Status counted = database.Look([&] {
+        rows = EntryTable(database.GetStore()).HighestId();
+        return Status::Ok;
+    });
+    if (Failed(counted))
+        return counted;
+    const EntryId step = entries.Count() < rows / kRowsPerFetch ? 1 : kIdsPerStep;
 
     for (EntryId first = entries.Next(); first != kNoEntry; first = entries.Next(first + step - 1)) {
         EntryId highest = kNoEntry;

@@ -15,8 +15,13 @@ bool IsWildcard(QChar character)
     return character == kAnyText || character == kAnyCharacter;
 }
 
-// Goes back only to the latest '*', so no pattern can make it slow.
-bool GlobMatches(QStringView pattern, QStringView text)
+QChar AsItIs(QChar character)
+{
+    return character;
+}
+
+// Goes back only to the latest '*', so no pattern can make it slow. The text is compared as `fold` makes it.
+bool GlobMatches(QStringView pattern, QStringView text, QChar (*fold)(QChar) = AsItIs)
 {
     qsizetype p = 0;
     qsizetype star = -1;
@@ -28,7 +33,7 @@ bool GlobMatches(QStringView pattern, QStringView text)
         } else if (p < pattern.size() && pattern[p] == kAnyCharacter) {
             ++p;
             t += text[t].isHighSurrogate() ? 2 : 1;
-        } else if (p < pattern.size() && pattern[p] == text[t]) {
+        } else if (p < pattern.size() && pattern[p] == fold(text[t])) {
             ++p;
             ++t;
         } else if (star >= 0) {
@@ -43,7 +48,12 @@ bool GlobMatches(QStringView pattern, QStringView text)
 
 bool FieldMatches(const QString& pattern, const QString& field)
 {
-    return pattern.isEmpty() || GlobMatches(pattern, FoldedField(field));
+    if (pattern.isEmpty())
+        return true;
+    // A scan tries every entry, and most fields fold a character at a time without a folded copy.
+    if (const QStringView text = QStringView(field).trimmed(); RvosIsAscii(text))
+        return GlobMatches(pattern, text, RvosFoldAscii);
+    return GlobMatches(pattern, FoldedField(field));
 }
 
 QString WithoutPunctuation(QString number)
@@ -108,7 +118,7 @@ bool QueryMatcher::Matches(const EntryRecord& record) const
 
 std::vector<const void*> QueryMatcher::FieldsOf(const EntryRecord& record) const
 {
-    std::vector<const void*> fields;
+    std::vector<const void*> fields{&record.type};
     if (mPatterns.followUp.HasDate())
         fields.push_back(&record.date);
     const auto use = [&](const QString& pattern, const auto& field) {

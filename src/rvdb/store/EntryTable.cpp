@@ -141,7 +141,7 @@ void EntryTable::Scan(EntryId first, EntryId last, EntryRecord& record, const st
     std::vector<std::function<void(const SqlQuery&)>> loaders;
     const auto select = [&](const std::string& expression, auto& field) {
         const void* address = &field;
-        if (address != &record.type && std::ranges::find(fields, address) == fields.end())
+        if (std::ranges::find(fields, address) == fields.end())
             return;
         sql += ", " + expression;
         const int column = static_cast<int>(loaders.size()) + 1;

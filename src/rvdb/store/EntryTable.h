@@ -34,7 +34,7 @@ public:
     EntryId HighestId();
 
     /// Reads only some fields of the entries from `first` to `last`, and calls `visit` for each entry.
-    /// `fields` are the addresses of those members of `record`; its id and type are always read.
+    /// `fields` are the addresses of those members of `record`; its id is always read.
     void Scan(EntryId first, EntryId last, EntryRecord& record, const std::vector<const void*>& fields,
               const std::function<void()>& visit);
 

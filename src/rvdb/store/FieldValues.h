@@ -65,7 +65,7 @@ inline void LoadField(const SqlQuery& row, int column, un_date_time& field)
 
 inline void LoadField(const SqlQuery& row, int column, QString& field)
 {
-    field = row.Text(column);
+    row.ReadText(column, field);
 }
 
 inline void LoadField(const SqlQuery& row, int column, WhoCatSet& field)

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -123,6 +124,21 @@ QString SqlQuery::Text(int column) const
     const SQLite::Column value = mStatement->getColumn(column);
     const int size = value.getBytes();
     return size == 0 ? QString() : QString::fromUtf8(value.getText(), size);
+}
+
+void SqlQuery::ReadText(int column, QString& text) const
+{
+    const SQLite::Column value = mStatement->getColumn(column);
+    const QByteArrayView bytes(value.getText(), value.getBytes());
+    if (bytes.isEmpty()) {
+        text.truncate(0);
+    } else if (std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        // ASCII, as most are, is widened in place; a buffer that is shared or too small is replaced meanwhile.
+        text.resize(bytes.size());
+        std::ranges::transform(bytes, text.begin(), [](char c) { return QChar(c); });
+    } else {
+        text = QString::fromUtf8(bytes);
+    }
 }
 
 QByteArray SqlQuery::Blob(int column) const

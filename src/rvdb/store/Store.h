@@ -47,6 +47,8 @@ public:
     int Int(int column) const { return mStatement->getColumn(column).getInt(); }
     std::int64_t Int64(int column) const { return mStatement->getColumn(column).getInt64(); }
     QString Text(int column) const;
+    /// The same text, into one that may keep its buffer: scans read row after row into one record.
+    void ReadText(int column, QString& text) const;
     QByteArray Blob(int column) const;
 
 private:
