@@ -43,6 +43,7 @@ bool RVAddressCustomizationFormatDlg::CanClose()
 std::vector<RVFieldScroller::Row> RVAddressCustomizationFormatDlg::VisibleRows() const
 {
     std::vector<RVFieldScroller::Row> rows;
+    rows.reserve(kVisibleRows);
     for (int row = 0; row < kVisibleRows; ++row)
         rows.push_back({&Control<QLabel>(FirstFactoryName - row), &Control<QLineEdit>(FirstDisplayName + row)});
     return rows;
