@@ -19,11 +19,16 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# jobs: how many jobs a build or a test run takes; CMAKE_BUILD_PARALLEL_LEVEL limits it on a small machine.
+jobs() {
+    echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+
 # build PRESET [TARGET...]: warnings are errors when CI is set.
 build() (
     local preset=$1
     shift
     cd "$root"
     cmake --preset "$preset" --log-level=WARNING -DCMAKE_COMPILE_WARNING_AS_ERROR="${CI:-OFF}" >/dev/null
-    cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"} >&2
+    cmake --build --preset "$preset" --parallel "$(jobs)" ${1:+--target "$@"} >&2
 )
