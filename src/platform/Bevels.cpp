@@ -14,12 +14,17 @@ void DrawEdges(QPainter& painter, const QRect& rect, const QColor& topLeft, cons
 void DrawButtonFrame(QPainter& painter, const QRect& rect, ButtonLook look)
 {
     DrawEdges(painter, rect, Color::Black, Color::Black);
-    QRect inner = rect.adjusted(1, 1, -1, -1);
     if (look.isDefault) {
-        DrawEdges(painter, inner, Color::Black, Color::Black);
-        inner.adjust(1, 1, -1, -1);
+        // The second black line takes the place of the bevel's outer ring.
+        DrawEdges(painter, rect.adjusted(1, 1, -1, -1), Color::Black, Color::Black);
+        if (look.pushed)
+            DrawEdges(painter, rect.adjusted(3, 3, -1, -1), Color::DarkGray, Color::White);
+        else
+            DrawEdges(painter, rect.adjusted(2, 2, -2, -2), Color::White, Color::DarkGray);
+        return;
     }
 
+    const QRect inner = rect.adjusted(1, 1, -1, -1);
     if (look.pushed) {
         DrawEdges(painter, inner, Color::DarkGray, Color::White);
         DrawEdges(painter, inner.adjusted(1, 1, 0, 0), Color::DarkGray, Color::White);

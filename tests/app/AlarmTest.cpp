@@ -1,5 +1,6 @@
 #include "AppTest.h"
 #include "res/ids/Shell.h"
+#include "rvdb/schedule/AlarmFile.h"
 #include "rvos/Clock.h"
 #include "support/Desktop.h"
 
@@ -122,6 +123,29 @@ TEST_F(AlarmTest, AnAlarmMissedByADayIsRetiredUnseen)
 
     EXPECT_TRUE(IsFreshAlarm({.due = {2031, 5, 6, 23 * kMinutesPerHour}}, {2031, 5, 7, 22 * kMinutesPerHour}));
     EXPECT_TRUE(IsFreshAlarm({.due = {2001, 1, 1, 0}, .kind = AlarmKind::UrgentMessage}, kDue));
+}
+
+TEST_F(AlarmTest, OnlyAnOccurrenceIsAskedWhetherItsEntryStillHasIt)
+{
+    AddAlarm();
+    const auto alarmOfGoneEntry = [](AlarmKind kind, EntryId entry) {
+        return RVAlarmFile::Update{entry, 1,
+                                   AlarmRecord{.due = kDue, .scheduled = kDue, .kind = kind, .entry = entry,
+                                               .database = "BOOK", .person = "Self", .entryDate = kDue,
+                                               .text = "Gone"}};
+    };
+    RVAlarmFile file;
+    ASSERT_OK(file.OpenOrCreate(Database().AlarmFilePath()));
+    ASSERT_OK(file.Apply("BOOK",
+                         {alarmOfGoneEntry(AlarmKind::Alarm, 4242), alarmOfGoneEntry(AlarmKind::Recurring, 4243)},
+                         Database().Calendar()));
+    file.Close();
+
+    ExpectAlarm({Ctl::Ok});
+    ExpectAlarm({Ctl::Ok});
+    TickAfter(1min);
+    EXPECT_TRUE(script.IsDone());
+    EXPECT_EQ(sounds.alarms, 2) << "the occurrence of an entry that is gone is retired unseen";
 }
 
 TEST_F(AlarmTest, AHeldMouseButtonPutsOffTheAlarmButNotTheClock)

@@ -1,10 +1,12 @@
 #include "FakeWindows.h"
 #include "app/bars/MainRibbon.h"
 #include "app/frame/UserSettings.h"
+#include "platform/Colors.h"
 #include "platform/help/Help.h"
 #include "platform/help/HelpWindow.h"
 #include "res/Accelerators.h"
 #include "res/Strings.h"
+#include "res/ids/Pictures.h"
 #include "res/ids/Setup.h"
 #include "res/ids/Shell.h"
 #include "res/ids/Views.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 
 #include <set>
@@ -184,6 +187,9 @@ TEST_F(FrameTest, AViewCanRefuseTheExit)
 TEST_F(FrameTest, RemembersItsPlaceViewsAndBalloons)
 {
     Start();
+    const QRect screen = Frame().screen()->geometry();
+    const QSize margin(screen.width() * 5 / 100, screen.height() * 5 / 100);
+    EXPECT_EQ(Frame().geometry(), screen.adjusted(margin.width(), margin.height(), -margin.width(), -margin.height()));
     Database().User().startupMode = StartupMode::ViewsAtExit;
     Run(Cmd::ViewPhoneLog);
     Run(Cmd::HelpBalloons);
@@ -302,6 +308,43 @@ TEST_F(FrameTest, MenusExplainThemselvesAndF1OpensTheirHelp)
     EXPECT_EQ(CurrentHelpContext(), HelpOf(Cmd::About));
     EXPECT_TRUE(std::ranges::any_of(QApplication::topLevelWidgets(),
                                     [](QWidget* window) { return dynamic_cast<HelpWindow*>(window) != nullptr; }));
+}
+
+TEST_F(FrameTest, TheStatusBarsFieldsStandWhereTheirWidthsPutThem)
+{
+    Start();
+    MNStatusBar& bar = Frame().StatusBar();
+    EXPECT_EQ(bar.font().pixelSize(), 10);
+    const int a = bar.fontMetrics().averageCharWidth();
+    const QImage plain = bar.grab().toImage();
+    const int middle = bar.height() / 2;
+    const int clockRight = 4 + 21 * a;
+    EXPECT_EQ(plain.pixelColor(4, 4), Color::DarkGray);
+    EXPECT_EQ(plain.pixelColor(clockRight, middle), Color::White);
+    EXPECT_EQ(plain.pixelColor(clockRight + 1, middle), Color::LightGray);
+    EXPECT_EQ(plain.pixelColor(clockRight + 4, middle), Color::DarkGray);
+    EXPECT_EQ(plain.pixelColor(10, bar.height() - 4), Color::White) << "the fields' bottom line";
+    EXPECT_EQ(plain.pixelColor(bar.width() - 1, middle), Color::DarkGray) << "the bar's raised edge";
+
+    int firstInkRow = -1;
+    for (int y = 5; y < bar.height() - 4 && firstInkRow < 0; ++y) {
+        for (int x = 5; x < clockRight; ++x) {
+            if (qGray(plain.pixel(x, y)) < 128) {
+                firstInkRow = y;
+                break;
+            }
+        }
+    }
+    const QRect ink = bar.fontMetrics().tightBoundingRect(bar.FieldText(MNStatusBar::Clock));
+    EXPECT_NEAR(firstInkRow, 4 + 3 + bar.fontMetrics().ascent() + ink.top(), 1);
+
+    bar.UpdateEmailFlag(true);
+    QImage expected = plain;
+    {
+        QPainter painter(&expected);
+        MNBitmap(Bmp::NewMail).DrawBitmap(painter, QPoint(clockRight + 4 + 2, 4 + 2));
+    }
+    EXPECT_EQ(bar.grab().toImage(), expected);
 }
 
 TEST_F(FrameTest, TheCalendarTakesDropsButNotOfFinishedEntries)

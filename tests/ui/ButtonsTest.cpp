@@ -1,5 +1,7 @@
 #include "res/ids/Buttons.h"
 
+#include "platform/Bevels.h"
+#include "platform/Colors.h"
 #include "res/MenuTemplate.h"
 #include "res/ToolkitControls.h"
 #include "res/ids/Commands.h"
@@ -12,8 +14,10 @@
 #include "ui/buttons/HelpBalloon.h"
 #include "ui/buttons/MenuButton.h"
 #include "ui/buttons/Ribbon.h"
+#include "ui/drawing/Gdi.h"
 
 #include <QApplication>
+#include <QPainter>
 
 namespace {
 
@@ -69,6 +73,20 @@ TEST_F(SmartButtons, LeaveTheFocusToTheFieldAndExplainThemselvesWhenTheyHaveIt)
     EXPECT_TRUE(dialog.isVisible()) << "Enter goes to the focused button, not to OK";
 }
 
+TEST_F(SmartButtons, OnlyADefaultBorderShowsTheFocus)
+{
+    QWidget& arrow = dialog.Control(Arrow);
+    const QImage unfocused = arrow.grab().toImage();
+    dialog.FocusControl(Arrow);
+    ASSERT_TRUE(arrow.hasFocus());
+    EXPECT_EQ(arrow.grab().toImage(), unfocused);
+
+    QWidget& ok = dialog.Control(Ctl::Ok);
+    const QImage okUnfocused = ok.grab().toImage();
+    dialog.FocusControl(Ctl::Ok);
+    EXPECT_NE(ok.grab().toImage(), okUnfocused);
+}
+
 TEST_F(SmartButtons, RepeatFromThePressUntilTheReleaseOrUntilGreyed)
 {
     auto& arrow = dialog.Control<MNSmartButton>(Arrow);
@@ -103,7 +121,15 @@ TEST_F(SmartButtons, ShowABalloonUntilAKeyIsPressedOrTheMouseLeaves)
     Hover(Ctl::Ok);
     EXPECT_FALSE(BalloonShows());
     ASSERT_TRUE(QTest::qWaitFor(BalloonShows));
-    EXPECT_EQ(MNHelpBalloon::Current()->accessibleName(), "Save changes and close window");
+    const MNHelpBalloon& balloon = *MNHelpBalloon::Current();
+    EXPECT_EQ(balloon.accessibleName(), "Save changes and close window");
+    const QFontMetrics metrics(balloon.font());
+    const QRect text = metrics.boundingRect({0, 0, 170 - 6, 0}, Qt::TextWordWrap, balloon.accessibleName());
+    EXPECT_EQ(balloon.size(), QSize(6 + text.width(), text.height() + 32));
+    const QRect ok = RVGdi::ClientToScreenRect(dialog.Control(Ctl::Ok), dialog.Control(Ctl::Ok).rect());
+    EXPECT_EQ(balloon.geometry().left(), ok.left() + ok.width() / 2);
+    EXPECT_TRUE(balloon.geometry().bottom() + 1 == ok.top() + ok.height() / 2 ||
+                balloon.geometry().top() == ok.top() + ok.height() / 2);
     PressKey(Qt::Key_A);
     EXPECT_FALSE(BalloonShows());
 
@@ -113,13 +139,49 @@ TEST_F(SmartButtons, ShowABalloonUntilAKeyIsPressedOrTheMouseLeaves)
     EXPECT_TRUE(QTest::qWaitFor([] { return !BalloonShows(); }));
 }
 
-TEST(Balloon, KeepsToTheScreenAndOffItsControl)
+TEST(Balloon, PointsAtTheMiddleOfItsControlFromAboveWhereThereIsRoom)
 {
     const QRect screen(1000, 0, 800, 600);
     const QSize body(106, 20);
-    EXPECT_EQ(PlaceBalloon(body, {1090, 52, 20, 20}, screen).geometry, QRect(1100, 0, 106, 52));
-    EXPECT_EQ(PlaceBalloon(body, {1090, 51, 20, 20}, screen).geometry, QRect(1100, 71, 106, 52));
-    EXPECT_EQ(PlaceBalloon(body, {1685, 300, 20, 20}, screen).geometry, QRect(1589, 248, 106, 52));
+    const struct
+    {
+        QRect control;
+        QRect balloon;
+    } cases[] = {
+        {{1090, 52, 20, 20}, {1100, 10, 106, 52}},  // above, the pointer down to the middle
+        {{1090, 42, 20, 20}, {1100, 0, 106, 52}},   // just room above
+        {{1090, 41, 21, 21}, {1100, 51, 106, 52}},  // below, from the middle
+        {{1684, 300, 20, 20}, {1694, 258, 106, 52}}, // just room at the right
+        {{1685, 300, 20, 20}, {1589, 258, 106, 52}}, // to the left of the middle
+    };
+    for (const auto& [control, balloon] : cases) {
+        const BalloonPlace place = PlaceBalloon(body, control, screen);
+        EXPECT_EQ(place.geometry, balloon) << control.x() << "," << control.y();
+        EXPECT_EQ(place.anchor, control.topLeft() + QPoint(control.width() / 2, control.height() / 2));
+    }
+}
+
+TEST(ButtonFrame, OnlyTheDefaultBorderTakesTheBevelsOuterRing)
+{
+    using namespace Color;
+    const QColor face = LightGray;
+    const auto middleRow = [&](ButtonLook look) {
+        QImage canvas(10, 10, QImage::Format_RGB32);
+        canvas.fill(face);
+        QPainter painter(&canvas);
+        DrawButtonFrame(painter, canvas.rect(), look);
+        painter.end();
+        QList<QColor> row;
+        for (int x = 0; x < canvas.width(); ++x)
+            row.append(canvas.pixelColor(x, 5));
+        return row;
+    };
+    const QColor& o = face;
+    EXPECT_EQ(middleRow({}), (QList<QColor>{Black, White, o, o, o, o, o, DarkGray, DarkGray, Black}));
+    EXPECT_EQ(middleRow({.pushed = true}), (QList<QColor>{Black, DarkGray, DarkGray, o, o, o, o, o, White, Black}));
+    EXPECT_EQ(middleRow({.isDefault = true}), (QList<QColor>{Black, Black, White, o, o, o, o, DarkGray, Black, Black}));
+    EXPECT_EQ(middleRow({.pushed = true, .isDefault = true}),
+              (QList<QColor>{Black, Black, o, DarkGray, o, o, o, o, White, Black}));
 }
 
 class TwoGroupRibbon : public MNRibbon
@@ -166,6 +228,35 @@ TEST(Ribbon, RightGroupKeepsToTheEdgeWhileThereIsRoom)
     const int needed = ribbon.sizeHint().width();
     EXPECT_EQ(rightEdgeAt(600), 590);
     EXPECT_EQ(rightEdgeAt(needed - 40), needed - 9);
+}
+
+TEST(Ribbon, FramesEachGroupAndNamesItAtTheFramesTopLeft)
+{
+    RecordingWorkspace workspace;
+    TwoGroupRibbon ribbon;
+    ribbon.resize(600, ribbon.height());
+    const QImage bar = ribbon.grab().toImage();
+
+    const int nameWidth = ribbon.fontMetrics().horizontalAdvance("View");
+    ASSERT_EQ(ribbon.Button(Cmd::ViewPhoneLog)->x(), 3 + nameWidth + 12);
+    const QRect frame(QPoint(3, 3), QPoint(3 + nameWidth + MNRibbon::ButtonSize().width() + 18, ribbon.height() - 5));
+    EXPECT_EQ(bar.pixelColor(frame.topLeft()), Color::DarkGray);
+    EXPECT_EQ(bar.pixelColor(frame.bottomRight()), Color::White);
+    EXPECT_EQ(bar.pixelColor(frame.bottomRight() + QPoint(1, 0)), Color::LightGray);
+    EXPECT_EQ(bar.pixelColor(frame.bottomRight() + QPoint(0, 1)), Color::LightGray);
+
+    const auto isInk = [&](int x, int y) { return qGray(bar.pixel(x, y)) < 128; };
+    int firstInkRow = -1;
+    for (int y = frame.top() + 1; y < frame.bottom() && firstInkRow < 0; ++y) {
+        for (int x = frame.left() + 1; x < frame.left() + 6 + nameWidth; ++x) {
+            if (isInk(x, y)) {
+                firstInkRow = y;
+                break;
+            }
+        }
+    }
+    const QRect ink = ribbon.fontMetrics().tightBoundingRect("View");
+    EXPECT_NEAR(firstInkRow, frame.top() + 6 + ribbon.fontMetrics().ascent() + ink.top(), 1);
 }
 
 TEST(MenuButton, RunsTheChosenCommandAndGreysWhatTheFrameHasGreyed)

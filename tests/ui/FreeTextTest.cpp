@@ -176,7 +176,8 @@ TEST_F(FreeText, MixedFieldTriesDurationThenTimeThenDate)
                                         {"12 mid", "24:00"},
                                         {"5 dec", "2026-12-05"},
                                         {"12 mar", "2026-03-12"},
-                                        {"0", "none"}});
+                                        {"0", "none"},
+                                        {"0#", "none"}});
 }
 
 TEST_F(FreeText, ReadsCallLengthsInTenthsOfAMinute)
@@ -187,8 +188,10 @@ TEST_F(FreeText, ReadsCallLengthsInTenthsOfAMinute)
                                     {"1 wk", "100800 min"},
                                     {"1.9999999999999999999 w", "201599 min"},
                                     {"0", "none"},
+                                    {"00$", "none"},
+                                    {"-0", "none"},
                                     {"none", "none"}});
-    CheckRejected(FieldType::RealInterval, {"90", "1.5", "1:60", "1:30 m", "2 mo", "1000 m"});
+    CheckRejected(FieldType::RealInterval, {"90", "1.5", "1:60", "1:30 m", "2 mo", "1000 m", "05#"});
 }
 
 TEST_F(FreeText, ReadsWholeIntervals)

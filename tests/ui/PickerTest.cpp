@@ -4,6 +4,7 @@
 #include "support/Input.h"
 #include "support/ModalScript.h"
 #include "support/Printers.h"
+#include "ui/calendar/Calendar.h"
 #include "ui/calendar/CalendarControl.h"
 #include "ui/calendar/CalendarDialog.h"
 #include "ui/edits/PopupPlacement.h"
@@ -11,6 +12,7 @@
 #include "ui/timepicker/TimeControl.h"
 
 #include <QLabel>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,42 @@ TEST_F(Pickers, CalendarKeysMoveTheDayAndScrollOnlyWhenNeeded)
         EXPECT_EQ(calendar.SelectedDate().ToQDate(), move.to);
         EXPECT_EQ(calendar.UpperLeftDate(), move.upperLeft);
     }
+}
+
+TEST_F(Pickers, CalendarWritesEachDayAsTwoCharactersAtTheLeftOfItsCell)
+{
+    MNCalendar calendar;
+    calendar.ShowMonthOf(un_date_time(QDate(2026, 3, 11), 600));
+    QFont font;
+    font.setPixelSize(13);
+    const QFontMetrics metrics(font);
+    calendar.SetDimensions(metrics, 96);
+    QImage canvas(calendar.Frame().size() + QSize(1, 1), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        calendar.Draw(painter, ColorOfDay());
+    }
+    const auto firstInkColumn = [&](const QRect& box) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                if (qGray(canvas.pixel(x, y)) < 100)
+                    return x;
+            }
+        }
+        return -1;
+    };
+    for (const int day : {5, 15}) {
+        const QString text = QString::asprintf("%2d", day);
+        const QRect cell = calendar.CellOf({2026, 3, day});
+        const int expected = cell.left() + 2 + metrics.horizontalAdvance(text) - metrics.horizontalAdvance(text.trimmed()) +
+                             metrics.tightBoundingRect(text.trimmed()).left();
+        EXPECT_NEAR(firstInkColumn(cell.adjusted(1, 1, -1, -1)), expected, 1) << day;
+    }
+    const QRect sunday(calendar.Frame().topLeft() + QPoint(calendar.CellOf({2026, 3, 1}).left(), 0),
+                       QSize(metrics.horizontalAdvance("Su"), metrics.height()));
+    EXPECT_NEAR(firstInkColumn(sunday), sunday.left() + metrics.tightBoundingRect("Su").left(), 1);
 }
 
 TEST_F(Pickers, DateIsChosenByEnterClickOrToday)

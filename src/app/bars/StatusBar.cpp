@@ -17,10 +17,12 @@
 
 namespace {
 
-constexpr int kFontPixels = 11;
+constexpr int kFontPixels = 10;
 constexpr int kMargin = 4; // around the fields and between them
 constexpr int kTextIndent = 3;
 constexpr int kIconIndent = 2;
+constexpr int kLongestHelp = 120;
+constexpr int kLongestNotice = 60;
 constexpr int kClockChars = 21;
 constexpr int kSelectionChars = 25;
 constexpr int kNameChars = 10;
@@ -121,7 +123,7 @@ void MNStatusBar::UpdateReadOnlyFlag(bool readOnly)
 
 void MNStatusBar::UpdateHelp(StrId text)
 {
-    SetHelp(LoadString(text));
+    SetHelp(LoadString(text).left(kLongestHelp));
 }
 
 void MNStatusBar::ClearHelp()
@@ -155,7 +157,7 @@ QString MNStatusBar::ComposeText(Field field) const
     case ReadOnly:
         return mReadOnly ? LoadString(Str::ReadOnlyMode) : QString();
     case Notice:
-        return LoadString(Str::StatusBarNotice);
+        return LoadString(Str::StatusBarNotice).left(kLongestNotice);
     default:
         return {};
     }
@@ -176,9 +178,11 @@ void MNStatusBar::UpdateTexts()
         setAccessibleDescription(QStringList(mTexts.begin(), mTexts.end()).join(' ').simplified());
 }
 
+// Like every field, its frame lies on its outermost pixels, and the right and bottom ones are those of the
+// bar's edges less the margin.
 QRect MNStatusBar::Base() const
 {
-    return rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    return QRect(QPoint(kMargin, kMargin), QPoint(width() - kMargin, height() - kMargin));
 }
 
 int MNStatusBar::FieldWidth(Field field) const
@@ -201,10 +205,12 @@ int MNStatusBar::FieldWidth(Field field) const
 
 void MNStatusBar::resizeEvent(QResizeEvent*)
 {
+    // A field's right frame line stands its width away from its left one.
     QRect rest = Base();
     for (int field = 0; field < Notice; ++field) {
-        mRects[field] = QRect(rest.topLeft(), QSize(FieldWidth(static_cast<Field>(field)), rest.height()));
-        rest.setLeft(rest.left() + mRects[field].width() + kMargin);
+        mRects[field] = rest;
+        mRects[field].setRight(rest.left() + FieldWidth(static_cast<Field>(field)));
+        rest.setLeft(mRects[field].right() + kMargin);
     }
     mRects[Notice] = rest;
 }
@@ -214,8 +220,11 @@ void MNStatusBar::PaintField(QPainter& painter, const QRect& rect, const QString
     if (rect.isEmpty())
         return;
     RVGdi::Draw3DRect(painter, rect, Relief::Sunken);
+    painter.save();
+    painter.setClipRect(rect.adjusted(1, 1, -1, -1));
     painter.setPen(Color::Black);
-    painter.drawText(rect.adjusted(kTextIndent, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.drawText(rect.topLeft() + QPoint(kTextIndent, kTextIndent + fontMetrics().ascent()), text);
+    painter.restore();
 }
 
 void MNStatusBar::paintEvent(QPaintEvent*)
@@ -223,7 +232,8 @@ void MNStatusBar::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), Color::LightGray);
     RVGdi::FrameRect(painter, rect(), Color::Black);
-    RVGdi::Draw3DRect(painter, rect().adjusted(1, 1, -1, -1), Relief::Raised);
+    // The raised edge's shadow covers the black line along the right and the bottom.
+    RVGdi::Draw3DRect(painter, rect().adjusted(1, 1, 0, 0), Relief::Raised);
 
     if (mHelp) {
         PaintField(painter, Base(), *mHelp);
@@ -232,5 +242,5 @@ void MNStatusBar::paintEvent(QPaintEvent*)
     for (int field = 0; field < FieldCount; ++field)
         PaintField(painter, mRects[field], mTexts[field]);
     if (mHasMail)
-        mMailIcon.DrawBitmapCentered(painter, mRects[Mail]);
+        mMailIcon.DrawBitmap(painter, mRects[Mail].topLeft() + QPoint(kIconIndent, kIconIndent));
 }

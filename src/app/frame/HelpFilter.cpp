@@ -41,8 +41,10 @@ bool HelpFilter::eventFilter(QObject* watched, QEvent* event)
             EvMenuShown(*menu);
         return false;
     case QEvent::Hide:
-        if (qobject_cast<QMenu*>(watched))
+        if (qobject_cast<QMenu*>(watched)) {
             mStatusBar.ClearHelp();
+            MNHelpBalloon::Dismiss();
+        }
         return false;
     default:
         return false;
@@ -61,6 +63,7 @@ void HelpFilter::EvMenuShown(QMenu& menu)
 
 void HelpFilter::EvMenuSelect(QAction* item)
 {
+    MNHelpBalloon::Dismiss();
     const auto& menu = *static_cast<QMenu*>(sender());
     if (const std::optional<CmdId> command = CommandOf(item)) {
         mStatusBar.UpdateHelp(StatusTextOf(*command));

@@ -18,7 +18,10 @@ constexpr auto kBalloonsKey = "HelpBalloons";
 // So much of the window's top edge must lie on a screen for the user to get hold of it.
 constexpr QSize kGrip{100, 20};
 
-constexpr QSize kFrameAllowance{16, 40}; // room for the border and title bar that the window manager adds
+// The window manager's border and title bar: all of it must fit on the screen beside the window, and the border
+// along its right and bottom edges must fit beyond them.
+constexpr QSize kFrameAllowance{16, 40};
+constexpr int kFrameEdge = 8;
 
 bool CanBeReached(const QRect& window)
 {
@@ -42,8 +45,8 @@ void RVFrame::ReadStartup()
     const QRect room = screen()->availableVirtualGeometry();
     const QSize wanted = saved.size.value_or(size()).boundedTo(room.size() - kFrameAllowance);
     QRect place(saved.position.value_or(geometry().topLeft()), wanted);
-    place.moveRight(std::min(place.right(), room.right() - kFrameAllowance.width()));
-    place.moveBottom(std::min(place.bottom(), room.bottom() - kFrameAllowance.height()));
+    place.moveRight(std::min(place.right(), room.right() - kFrameEdge));
+    place.moveBottom(std::min(place.bottom(), room.bottom() - kFrameEdge));
     if (CanBeReached(place))
         setGeometry(place);
     setWindowState(saved.state);

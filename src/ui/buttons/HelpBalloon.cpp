@@ -18,14 +18,15 @@ constexpr std::chrono::milliseconds kTick{250};
 constexpr int kPointerHeight = 32;
 constexpr int kPointerSixths = 6; // the pointer's foot is the second sixth of the body's edge
 constexpr int kCornerRadius = 5;
-constexpr int kMargin = 3;
+constexpr int kTextLeft = 6; // the text is measured from here, which makes the body that much wider
+constexpr int kTextInset = 2;
 constexpr int kFontPixels = 12;
 constexpr int kLongestText = 300;
 
 // A text that comes out too high at one width is tried at the next.
 struct Measure
 {
-    int width;
+    int right;
     int greatestHeight;
 };
 constexpr Measure kMeasures[] = {{170, 340}, {300, 600}, {420, std::numeric_limits<int>::max()}};
@@ -36,12 +37,12 @@ QPointer<MNHelpBalloon> gCurrent;
 QSize BodySize(const QFontMetrics& metrics, const QString& text)
 {
     QSize size;
-    for (const auto [width, greatestHeight] : kMeasures) {
-        size = metrics.boundingRect({0, 0, width - 2 * kMargin, 0}, Qt::TextWordWrap, text).size();
+    for (const auto [right, greatestHeight] : kMeasures) {
+        size = metrics.boundingRect({0, 0, right - kTextLeft, 0}, Qt::TextWordWrap, text).size();
         if (size.height() <= greatestHeight)
             break;
     }
-    return size.grownBy({kMargin, kMargin, kMargin, kMargin});
+    return size.grownBy({kTextLeft, 0, 0, 0});
 }
 
 } // namespace
@@ -49,12 +50,12 @@ QSize BodySize(const QFontMetrics& metrics, const QString& text)
 BalloonPlace PlaceBalloon(QSize body, const QRect& control, const QRect& screen)
 {
     const QSize size(body.width(), body.height() + kPointerHeight);
-    const int middle = control.left() + control.width() / 2;
-    const bool fitsRight = middle + size.width() <= screen.left() + screen.width();
-    const bool fitsAbove = control.top() - size.height() >= screen.top();
-    const QPoint corner(fitsRight ? middle : middle - size.width(),
-                        fitsAbove ? control.top() - size.height() : control.bottom() + 1);
-    return {QRect(corner, size), QPoint(middle, fitsAbove ? control.top() : control.bottom())};
+    const QPoint middle(control.left() + control.width() / 2, control.top() + control.height() / 2);
+    const bool fitsRight = middle.x() + size.width() <= screen.left() + screen.width();
+    const bool fitsAbove = middle.y() - size.height() >= screen.top();
+    const QPoint corner(fitsRight ? middle.x() : middle.x() - size.width(),
+                        fitsAbove ? middle.y() - size.height() : middle.y());
+    return {QRect(corner, size), middle};
 }
 
 bool MNHelpBalloon::IsEnabled()
@@ -97,7 +98,8 @@ MNHelpBalloon* MNHelpBalloon::Current()
 }
 
 MNHelpBalloon::MNHelpBalloon()
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                           Qt::WindowTransparentForInput),
       mDisabled(QApplication::applicationState() != Qt::ApplicationActive)
 {
     setObjectName("RVOHelpBox");
@@ -188,7 +190,7 @@ QPainterPath MNHelpBalloon::Outline() const
     outline.addRoundedRect(body, kCornerRadius, kCornerRadius);
 
     const int foot = width() / kPointerSixths;
-    const qreal edge = IsAbove() ? body.bottom() - 1 : body.top() + 1;
+    const qreal edge = IsAbove() ? body.bottom() : body.top();
     QPainterPath pointer;
     pointer.addPolygon(QPolygonF({QPointF(foot, edge), QPointF(mAnchor), QPointF(2 * foot, edge)}));
     pointer.closeSubpath();
@@ -202,6 +204,6 @@ void MNHelpBalloon::paintEvent(QPaintEvent*)
     painter.setPen(Color::Black);
     painter.setBrush(Color::White);
     painter.drawPath(Outline());
-    painter.drawText(Body().marginsRemoved({kMargin, kMargin, kMargin, kMargin}), Qt::TextWordWrap | Qt::TextDontClip,
-                     accessibleName());
+    painter.drawText(Body().marginsRemoved({kTextInset, kTextInset, kTextInset, kTextInset}),
+                     Qt::TextWordWrap | Qt::TextDontClip, accessibleName());
 }

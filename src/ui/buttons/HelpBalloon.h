@@ -1,5 +1,6 @@
 // The speech bubble that explains a button while the mouse rests on it. There is at most one. It never takes the
-// focus, and goes away on any key and while the program is not the active one.
+// focus, lets clicks through to what lies under it, and goes away on any key and while the program is not the
+// active one.
 #pragma once
 
 #include "res/Ids.h"
@@ -19,7 +20,7 @@ struct BalloonPlace
     QPoint anchor; ///< the pointer's tip
 };
 
-/// Above the control, or else below it. It never covers the control, so it cannot be in the way of a click.
+/// Above the control's middle, to which the pointer reaches, or below it where there is no room above.
 BalloonPlace PlaceBalloon(QSize body, const QRect& control, const QRect& screen);
 
 class MNHelpBalloon : public QWidget

@@ -22,7 +22,7 @@ constexpr int kLargeBar = 40;
 constexpr int kSmallBar = 35;
 
 constexpr int kGroupSpacing = 3;
-constexpr int kPadding = 6; // before and after a group's name, and after its buttons
+constexpr int kPadding = 6; // above, before and after a group's name, and after its buttons
 constexpr int kFrameTop = 3;
 constexpr int kBelowFrame = 4;
 constexpr int kButtonTop = 6;
@@ -207,6 +207,9 @@ void MNRibbon::paintEvent(QPaintEvent*)
         if (group.frame.isEmpty())
             continue;
         RVGdi::Draw3DRect(painter, group.frame, Relief::Sunken);
-        painter.drawText(group.frame.adjusted(kPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, group.name);
+        painter.save();
+        painter.setClipRect(group.frame);
+        painter.drawText(group.frame.topLeft() + QPoint(kPadding, kPadding + fontMetrics().ascent()), group.name);
+        painter.restore();
     }
 }

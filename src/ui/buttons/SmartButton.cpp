@@ -12,8 +12,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <utility>
@@ -90,14 +88,8 @@ void RVSmartButton::paintEvent(QPaintEvent*)
 
 void RVSmartButton::DrawFrame(QPainter& painter) const
 {
+    // Only the double border shows the focus: without it a focused button looks like any other.
     DrawButtonFrame(painter, rect(), {.pushed = IsPushed(), .isDefault = hasFocus() && mDefaultBorder});
-    if (hasFocus() && !mDefaultBorder) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().marginsRemoved(kPictureMargins);
-        focus.backgroundColor = Color::LightGray;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
 }
 
 void RVSmartButton::mousePressEvent(QMouseEvent* event)
@@ -136,7 +128,7 @@ void RVSmartButton::StopRepeating()
 void RVSmartButton::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint position = event->globalPosition().toPoint();
-    if (event->buttons() == Qt::NoButton && std::exchange(mLastMouse, position) != position)
+    if (!event->buttons().testFlag(Qt::LeftButton) && std::exchange(mLastMouse, position) != position)
         OfferBalloon(RVGdi::ClientToScreenRect(*this, rect()));
     QPushButton::mouseMoveEvent(event);
 }

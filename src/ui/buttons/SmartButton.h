@@ -24,7 +24,7 @@ public:
     /// The text of the balloon and the status bar, or Str::None.
     void SetBalloon(StrId text);
 
-    /// Shows the focus by a double black border in place of a dotted one.
+    /// Shows the focus by a double black border. Without it a focused button looks like any other.
     void SetDefaultBorder(bool on) { mDefaultBorder = on; }
     /// Clicks when pressed and ever faster while held, and not on release.
     void SetRepeats(bool on) { mRepeats = on; }

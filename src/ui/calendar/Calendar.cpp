@@ -149,12 +149,16 @@ void MNCalendar::DisplayDays(QPainter& painter, QDate first, const ColorOfDay& c
         const QDate day = first.addDays(column);
         if (!IsKnown(day))
             continue;
-        const QRect box = NumberBox(CellOf(day));
+        const QRect cell = CellOf(day);
         painter.setPen(colors.GetRGB(day, day.month() == selected.month()));
-        painter.drawText(box.adjusted(0, 0, -kNumberMargin, 0), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(day.day()));
+        painter.save();
+        painter.setClipRect(cell);
+        // Always two characters wide: a one-digit day has a blank before it.
+        painter.drawText(cell.adjusted(kNumberMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                         QString::asprintf("%2d", day.day()));
+        painter.restore();
         if (day == selected && mSelected.HasTime())
-            DrawRectAroundDay(painter, box);
+            DrawRectAroundDay(painter, NumberBox(cell));
     }
 }
 
@@ -163,9 +167,9 @@ void MNCalendar::DrawWeekdayNames(QPainter& painter) const
     painter.setPen(Color::Black);
     for (int column = 0; column < kColumns; ++column) {
         const QDate day = UpperLeftDate().addDays(column);
-        QRect box = NumberBox(CellOf(day));
-        box.moveTop(mFrame.top());
-        painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, WeekdayName(day).left(kWeekdayLetters));
+        const QPoint place(CellOf(day).left(), mFrame.top());
+        painter.drawText(QRect(place, mCell), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                         WeekdayName(day).left(kWeekdayLetters));
     }
 }
 

@@ -48,9 +48,15 @@ bool IsBlankOrNone(QStringView text)
     return text.isEmpty() || MeansNone(text);
 }
 
-bool IsLoneZero(QStringView text)
+// One token whose leading digits are all zeros, such as "0", "00" or "0#".
+bool ReadsAsLoneZero(QStringView text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'0'; });
+    const Tokens tokens = TokenizeText(text);
+    if (tokens.count != 1)
+        return false;
+    const QString& token = tokens[0].text;
+    const auto digits = std::find_if_not(token.begin(), token.end(), IsAsciiDigit);
+    return digits != token.begin() && std::all_of(token.begin(), digits, [](QChar c) { return c == u'0'; });
 }
 
 ParseResult ParseInteger(QStringView text, const FieldRules& rules)
@@ -71,7 +77,7 @@ ParseResult ParseInterval(QStringView text, FieldType type)
 ParseResult ParseDurationOrMoment(QStringView text, FieldType type, const ParseOptions& options)
 {
     const SignedText typed = SplitSign(text);
-    if (text.isEmpty() || MeansNone(typed.rest) || (type != FieldType::Time && IsLoneZero(typed.rest)))
+    if (text.isEmpty() || MeansNone(typed.rest) || (type != FieldType::Time && ReadsAsLoneZero(typed.rest)))
         return kNoValue;
 
     if (const std::optional<TypedDuration> duration = ReadDuration(typed.rest, type)) {

@@ -73,8 +73,13 @@ QSize MNSplash::ScaledToFont(QSize size) const
 
 QRect MNSplash::DialogArea() const
 {
+    // Measured from the middle of the screen, whose halves and the window's are taken apart.
+    const QRect screenArea = screen()->geometry();
     const QSize offset = ScaledToFont(kDialogOffset);
-    return geometry().adjusted(offset.width(), offset.height() - kDialogLift, -kDialogLift, -kDialogLift);
+    const QPoint origin(screenArea.width() / 2 + offset.width() - width() / 2,
+                        screenArea.height() / 2 + offset.height() - height() / 2 - kDialogLift);
+    const QPoint end = geometry().bottomRight() - QPoint(kDialogLift, kDialogLift);
+    return {screenArea.topLeft() + origin, end};
 }
 
 QPoint MNSplash::LogoPosition() const
