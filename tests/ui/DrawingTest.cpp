@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -134,6 +135,19 @@ TEST(Splash, TakesTheLogoFileOfTheCurrentFolderInAnyCase)
     EXPECT_FALSE(animatesWith(BmpFile(logo)));
     EXPECT_TRUE(animatesWith("BM is all there is"));
     QDir::setCurrent(previous);
+}
+
+TEST(Splash, PlacesItsDialogsFromTheMiddleOfTheScreen)
+{
+    QWidget owner;
+    const MNSplash splash(&owner);
+    ASSERT_EQ(splash.size(), QSize(630, 483)) << "a font no larger than 7 x 16 pixels";
+    const QRect screen = splash.screen()->geometry();
+    EXPECT_EQ(splash.pos(), screen.topLeft() + QPoint((screen.width() - 630) / 2, (screen.height() - 483) / 2));
+    // The halves are taken apart, which on a screen 768 pixels high puts the top at 153.
+    const QPoint origin(screen.width() / 2 + 400 - 630 / 2, screen.height() / 2 + 20 - 483 / 2 - 10);
+    EXPECT_EQ(splash.DialogArea().topLeft(), screen.topLeft() + origin);
+    EXPECT_EQ(splash.DialogArea().bottomRight(), splash.geometry().bottomRight() - QPoint(10, 10));
 }
 
 TEST(Gdi, PastelsBecomePatternsOnlyWithFewColors)
