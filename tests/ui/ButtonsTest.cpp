@@ -125,7 +125,7 @@ TEST_F(SmartButtons, ShowABalloonUntilAKeyIsPressedOrTheMouseLeaves)
     EXPECT_EQ(balloon.accessibleName(), "Save changes and close window");
     const QFontMetrics metrics(balloon.font());
     const QRect text = metrics.boundingRect({0, 0, 170 - 6, 0}, Qt::TextWordWrap, balloon.accessibleName());
-    EXPECT_EQ(balloon.size(), QSize(6 + text.width(), text.height() + 32));
+    EXPECT_EQ(balloon.size(), QSize(6 + text.width(), 2 + text.height() + 2 + 32));
     const QRect ok = RVGdi::ClientToScreenRect(dialog.Control(Ctl::Ok), dialog.Control(Ctl::Ok).rect());
     EXPECT_EQ(balloon.geometry().left(), ok.left() + ok.width() / 2);
     EXPECT_TRUE(balloon.geometry().bottom() + 1 == ok.top() + ok.height() / 2 ||

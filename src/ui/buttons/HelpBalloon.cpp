@@ -4,6 +4,7 @@
 #include "res/Strings.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCursor>
 #include <QPainter>
 #include <QPainterPath>
@@ -42,7 +43,8 @@ QSize BodySize(const QFontMetrics& metrics, const QString& text)
         if (size.height() <= greatestHeight)
             break;
     }
-    return size.grownBy({kTextLeft, 0, 0, 0});
+    // The text stands that far inside the outline at the top and the bottom too, or its last line would cross it.
+    return size.grownBy({kTextLeft, kTextInset, 0, kTextInset});
 }
 
 } // namespace
@@ -158,9 +160,15 @@ void MNHelpBalloon::setPosition()
     mAnchor = place.anchor - place.geometry.topLeft();
     setGeometry(place.geometry);
 
-    // The outline is drawn on the shape's edge, so the window takes in a pixel more all round.
-    const QRegion shape(Outline().toFillPolygon().toPolygon());
-    setMask(shape + shape.translated(-1, 0) + shape.translated(1, 0) + shape.translated(0, 1));
+    // Just the pixels that the outline and its inside cover.
+    QBitmap shape(size());
+    shape.fill(Qt::color0);
+    QPainter painter(&shape);
+    painter.setPen(Qt::color1);
+    painter.setBrush(Qt::color1);
+    painter.drawPath(Outline());
+    painter.end();
+    setMask(shape);
 }
 
 void MNHelpBalloon::EvTimer()
