@@ -1,5 +1,6 @@
 #include "FakeWindows.h"
 #include "res/ids/Progress.h"
+#include "res/ids/Recurrence.h"
 #include "res/ids/Shell.h"
 #include "rvdb/Entry.h"
 
@@ -46,6 +47,21 @@ TEST_F(EntryCommandsTest, DeleteAsksFirstAndCountsTheEntriesInUse)
     EXPECT_EQ(Database().EntriesOfType(EntryType::Address), MNEntrySet{held});
     EXPECT_EQ(StatusField(MNStatusBar::Selection), "");
     EXPECT_EQ(View().calls.last(), "Refresh");
+}
+
+TEST_F(EntryCommandsTest, AnEntrySparedInTheOccurrenceQuestionIsNoFailure)
+{
+    Start();
+    Select({AddAddress("Daily", [](EntryRecord& record) {
+        record.date = {2031, 5, 6};
+        record.recurrence = {.pattern = RecurrencePattern::Daily, .start = record.date};
+    })});
+    script.ExpectMessage(Str::AreYouSure, Answer::Yes).ExpectDialog(Dlg::WhichOccurrences, [](QDialog& box) {
+        box.reject();
+    });
+    Run(Cmd::DeleteEntry);
+    EXPECT_TRUE(script.IsDone()) << "no message about an entry in use";
+    EXPECT_EQ(CountOf(EntryType::Address), 1);
 }
 
 TEST_F(EntryCommandsTest, ALongDeleteSparesOnlyTheHeldEntryAndTellsTheViewsInBatches)
