@@ -130,8 +130,13 @@ TEST_F(AlarmTest, OnlyAnOccurrenceIsAskedWhetherItsEntryStillHasIt)
     AddAlarm();
     const auto alarmOfGoneEntry = [](AlarmKind kind, EntryId entry) {
         return RVAlarmFile::Update{entry, 1,
-                                   AlarmRecord{.due = kDue, .scheduled = kDue, .kind = kind, .entry = entry,
-                                               .database = "BOOK", .person = "Self", .entryDate = kDue,
+                                   AlarmRecord{.due = kDue,
+                                               .scheduled = kDue,
+                                               .kind = kind,
+                                               .entry = entry,
+                                               .database = "BOOK",
+                                               .person = "Self",
+                                               .entryDate = kDue,
                                                .text = "Gone"}};
     };
     RVAlarmFile file;

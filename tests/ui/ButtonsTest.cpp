@@ -148,9 +148,9 @@ TEST(Balloon, PointsAtTheMiddleOfItsControlFromAboveWhereThereIsRoom)
         QRect control;
         QRect balloon;
     } cases[] = {
-        {{1090, 52, 20, 20}, {1100, 10, 106, 52}},  // above, the pointer down to the middle
-        {{1090, 42, 20, 20}, {1100, 0, 106, 52}},   // just room above
-        {{1090, 41, 21, 21}, {1100, 51, 106, 52}},  // below, from the middle
+        {{1090, 52, 20, 20}, {1100, 10, 106, 52}},   // above, the pointer down to the middle
+        {{1090, 42, 20, 20}, {1100, 0, 106, 52}},    // just room above
+        {{1090, 41, 21, 21}, {1100, 51, 106, 52}},   // below, from the middle
         {{1684, 300, 20, 20}, {1694, 258, 106, 52}}, // just room at the right
         {{1685, 300, 20, 20}, {1589, 258, 106, 52}}, // to the left of the middle
     };

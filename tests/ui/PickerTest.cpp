@@ -93,7 +93,8 @@ TEST_F(Pickers, CalendarWritesEachDayAsTwoCharactersAtTheLeftOfItsCell)
     for (const int day : {5, 15}) {
         const QString text = QString::asprintf("%2d", day);
         const QRect cell = calendar.CellOf({2026, 3, day});
-        const int expected = cell.left() + 2 + metrics.horizontalAdvance(text) - metrics.horizontalAdvance(text.trimmed()) +
+        const int expected = cell.left() + 2 + metrics.horizontalAdvance(text) -
+                             metrics.horizontalAdvance(text.trimmed()) +
                              metrics.tightBoundingRect(text.trimmed()).left();
         EXPECT_NEAR(firstInkColumn(cell.adjusted(1, 1, -1, -1)), expected, 1) << day;
     }

@@ -70,8 +70,8 @@ void AlarmWatcher::ScanAlarmFile(MNDatabase& database)
 Status AlarmWatcher::HandleDueAlarm(MNDatabase& database, RVAlarmFile& file, const AlarmRecord& record)
 {
     // Only an occurrence may have gone with a change of its entry's rule; any other alarm shows as it stands.
-    const bool isWanted = IsFreshAlarm(record, RvosGetNow()) &&
-                          (record.kind != AlarmKind::Recurring || database.IsAlarmStillDue(record));
+    const bool isWanted =
+        IsFreshAlarm(record, RvosGetNow()) && (record.kind != AlarmKind::Recurring || database.IsAlarmStillDue(record));
     const AlarmAnswer answer = isWanted ? ShowAlarm(database, record) : AlarmAnswer::Clear;
     if (answer == AlarmAnswer::Snooze)
         return file.Snooze(record, database.User().preferences.snoozeMinutes);

@@ -100,8 +100,8 @@ MNHelpBalloon* MNHelpBalloon::Current()
 }
 
 MNHelpBalloon::MNHelpBalloon()
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::WindowTransparentForInput),
+    : QWidget(nullptr,
+              Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput),
       mDisabled(QApplication::applicationState() != Qt::ApplicationActive)
 {
     setObjectName("RVOHelpBox");
