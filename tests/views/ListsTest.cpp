@@ -91,6 +91,7 @@ TEST_F(Lists, ThePhoneLogRunsBackwardsAndFiltersByDirection)
 {
     for (int day = 1; day <= 28; ++day)
         AddCallOn(day, day % 2 == 0);
+    const ManualClock clock({2027, 3, 20});
     Open<MNPhoneLogView>();
     EXPECT_EQ(view->windowTitle(), "Phone Log - All Calls");
     EXPECT_EQ(Top(), "Mar 28, 2027");
@@ -113,8 +114,10 @@ TEST_F(Lists, ThePhoneLogRunsBackwardsAndFiltersByDirection)
     EXPECT_EQ(view->ScanEntries(ScanDirection::Back), un_date_time(2027, 3, 19, 600));
     EXPECT_EQ(view->NextPeriod(ScanDirection::Back, DateUnit::Week), un_date_time(2027, 3, 13, 600));
     EXPECT_FALSE(view->NextPeriod(ScanDirection::Forward, DateUnit::Month).HasDate());
-    view->GotoDate({2027, 3, 28});
-    EXPECT_FALSE(view->ScanEntries(ScanDirection::Forward).HasDate());
+    view->GotoDate({2027, 3, 27});
+    EXPECT_EQ(Top(), "Mar 27, 2027");
+    EXPECT_EQ(view->GetDate(), un_date_time(2027, 3, 20)) << "the view's own date stays";
+    EXPECT_EQ(view->ScanEntries(ScanDirection::Forward), un_date_time(2027, 3, 21, 600));
 }
 
 TEST_F(Lists, AnEntryThatNoLongerMeetsTheSearchLeaves)

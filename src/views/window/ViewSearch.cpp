@@ -66,9 +66,9 @@ void MNViewWindow::Find()
         GotoDate(dialog.Date());
 }
 
+// The view's own date stays: Find Date and printing go on offering it.
 void MNViewWindow::GotoDate(un_date_time date)
 {
-    mDate = date;
     GotoKey(mActivePane->Order().IsReverse() ? MNKey::FromDateReverse(date) : MNKey::FromDate(date));
 }
 
