@@ -44,6 +44,8 @@ TEST_F(Lists, TabsGoToTheirLetterAndFollowTheTopRow)
     book.AddAddress("Ωmega");
     Open();
     EXPECT_EQ(Tabs().GetCurTab(), 0);
+    const TextMetrics& heading = Pane().Style().headingMetrics;
+    EXPECT_EQ(Tabs().width(), heading.lineHeight + heading.leading) << "a line of the headings";
 
     ClickTab(TabOf('N'));
     EXPECT_EQ(Top(), NameOf(0));

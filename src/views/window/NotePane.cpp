@@ -165,8 +165,8 @@ int NotePane::CaptionHeight() const
 void NotePane::PlaceControls()
 {
     const int caption = CaptionHeight();
-    // The editor leaves the last column to the frame of the window below it.
-    mEditor->setGeometry(0, caption, std::max(width() - 1, 0), std::max(height() - caption, 0));
+    // The editor's frame takes the caption's lower line.
+    mEditor->setGeometry(0, caption - kCaptionFrame, width(), std::max(height() - caption + kCaptionFrame, 0));
     mSaveButton->setGeometry(width() - kSavePlace * caption, 0, caption, caption);
     mDiscardButton->setGeometry(width() - kDiscardPlace * caption, 0, caption, caption);
 }
