@@ -1,6 +1,8 @@
 #include "ViewTest.h"
 #include "rvdb/AccessMgr.h"
+#include "rvdb/store/Store.h"
 #include "rvdb/system/InitFile.h"
+#include "rvdb/system/InstallationLock.h"
 #include "rvos/Clock.h"
 #include "ui/buttons/SmartButton.h"
 #include "ui/tabs/ViewTabs.h"
@@ -218,6 +220,23 @@ TEST_F(Lists, SavedSettingsBecomeThoseOfNewViews)
     view->showNormal();
     EXPECT_EQ(Top(), "Adams");
     EXPECT_EQ(workspace.CurrentView(), view);
+}
+
+TEST_F(Lists, ASearchIsNotSavedWhereTheSettingsCannotBeWritten)
+{
+    const auto savedSearches = [this] {
+        std::int64_t count = 0;
+        Store& store = book->GetStore();
+        EXPECT_OK(store.Read([&] { count = store.Scalar("SELECT count(*) FROM saved_searches"); }));
+        return count;
+    };
+    book.AddAddress("Quill");
+    Open();
+    SearchFor("quill");
+    InstallationLock writer;
+    ASSERT_OK(writer.Acquire(book->User().SettingsFolder(), InstallationLockId::Settings, LockMode::Exclusive, 1));
+    EXPECT_EQ(view->WriteToIni("Address List", true), Status::Locked);
+    EXPECT_EQ(savedSearches(), 0);
 }
 
 TEST_F(Lists, OddSettingsDoNoHarm)

@@ -53,6 +53,11 @@ TEST_F(PaneTest, KeysMoveTheFocusAndScroll)
     EXPECT_EQ(Focus(), NameOf(rows + 1));
     Press(Qt::Key_Home);
     EXPECT_EQ(Focus(), NameOf(0));
+    Press(Qt::Key_PageDown);
+    Press(Qt::Key_Home);
+    ClickRow(2);
+    Press(Qt::Key_Home);
+    EXPECT_EQ(Top(), NameOf(0)) << "a click is not a key between the two";
 
     Press(Qt::Key_End);
     EXPECT_EQ(Focus(), NameOf(rows - 1));
@@ -281,6 +286,8 @@ TEST_F(PaneTest, ClicksSelect)
     EXPECT_EQ(workspace.status.selectionCount, 2);
     ClickRow(4, Qt::ShiftModifier);
     EXPECT_THAT(SelectedRows(), ElementsAre(3, 4)) << "the anchor has stayed";
+    QTest::mouseClick(&Pane(), Qt::LeftButton, {}, Pane().RowRect(2).topLeft() + QPoint(20, -1));
+    EXPECT_THAT(SelectedRows(), ElementsAre(3, 4)) << "the line between two rows is in neither";
     ClickRow(6);
     EXPECT_THAT(SelectedRows(), IsEmpty());
 
