@@ -115,13 +115,17 @@ TEST_F(Lists, ThePhoneLogRunsBackwardsAndFiltersByDirection)
     ClickRow(2, Qt::ShiftModifier);
     EXPECT_EQ(Selection().Count(), 3);
 
-    EXPECT_EQ(view->ScanEntries(ScanDirection::Back), un_date_time(2027, 3, 19, 600));
-    EXPECT_EQ(view->NextPeriod(ScanDirection::Back, DateUnit::Week), un_date_time(2027, 3, 13, 600));
-    EXPECT_FALSE(view->NextPeriod(ScanDirection::Forward, DateUnit::Month).HasDate());
     view->GotoDate({2027, 3, 27});
     EXPECT_EQ(Top(), "Mar 27, 2027");
     EXPECT_EQ(view->GetDate(), un_date_time(2027, 3, 20)) << "the view's own date stays";
-    EXPECT_EQ(view->ScanEntries(ScanDirection::Forward), un_date_time(2027, 3, 21, 600));
+
+    // Each step moves the view's date on by its period, and finds the nearest entries from there.
+    EXPECT_EQ(view->NextPeriod(ScanDirection::Back, DateUnit::Week), un_date_time(2027, 3, 13, 600));
+    EXPECT_EQ(view->ScanEntries(ScanDirection::Forward), un_date_time(2027, 3, 14, 600));
+    EXPECT_EQ(view->ScanEntries(ScanDirection::Forward), un_date_time(2027, 3, 15, 600));
+    EXPECT_EQ(view->GetDate(), un_date_time(2027, 3, 15));
+    EXPECT_EQ(view->ScanEntries(ScanDirection::Back), un_date_time(2027, 3, 14, 600));
+    EXPECT_FALSE(view->NextPeriod(ScanDirection::Forward, DateUnit::Month).HasDate());
 }
 
 TEST_F(Lists, AnEntryThatNoLongerMeetsTheSearchLeaves)

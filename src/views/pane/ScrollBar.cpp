@@ -25,7 +25,6 @@ public:
     explicit ThumbTip(QWidget* parent) : QLabel(parent)
     {
         setTextFormat(Qt::PlainText);
-        setFrameShape(QFrame::Box);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
