@@ -11,12 +11,17 @@ using testing::ElementsAre;
 
 constexpr TextMetrics kMetrics{15, 6};
 
-MNEntryLoc RowOf(const std::vector<Column>& columns, int width)
+RowLayout LayoutOf(const std::vector<Column>& columns, int width)
 {
     ColumnTable table;
     for (const Column& column : columns)
         EXPECT_OK(table.SetColumn(column));
     return table.BuildFields({0, 0, width, 49}, kMetrics);
+}
+
+MNEntryLoc RowOf(const std::vector<Column>& columns, int width)
+{
+    return LayoutOf(columns, width).row;
 }
 
 int LeftOf(const MNEntryLoc& row, ColumnId id)
@@ -57,11 +62,20 @@ TEST(Columns, FlexibleOnesShareTheRoomOrWidenTheRow)
     EXPECT_EQ(LeftOf(roomy, ColumnId::Date), 62);
     EXPECT_EQ(LeftOf(roomy, ColumnId::Who), 3 * 62 + 100);
 
+    // Room for exactly the smallest gaps is not enough: the row keeps its width and needs the horizontal bar.
+    const int justFits = 4 * 16 + 150;
+    EXPECT_FALSE(LayoutOf(columns, justFits + 1).isWide);
+    const RowLayout exact = LayoutOf(columns, justFits);
+    EXPECT_TRUE(exact.isWide);
+    EXPECT_EQ(exact.row.rect.width(), justFits);
+    EXPECT_EQ(LeftOf(exact.row, ColumnId::Who), 3 * 16 + 100);
+
     columns.push_back({ColumnId::Status, Right, 30, 30});
     const MNEntryLoc tight = RowOf(columns, 150);
     EXPECT_EQ(LeftOf(tight, ColumnId::Who), 3 * 16 + 100);
     EXPECT_EQ(LeftOf(tight, ColumnId::Status), 4 * 16 + 150);
     EXPECT_EQ(tight.rect.width(), 4 * 16 + 150 + 30 + kRowMargin);
+    EXPECT_TRUE(LayoutOf(columns, 150).isWide);
 
     columns.push_back({ColumnId::Name});
     EXPECT_EQ(RowOf(columns, 400).FindField(ColumnId::Date), nullptr) << "a stretching column leaves them no room";

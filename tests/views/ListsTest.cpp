@@ -1,6 +1,8 @@
 #include "ViewTest.h"
 #include "rvdb/AccessMgr.h"
+#include "rvdb/store/Store.h"
 #include "rvdb/system/InitFile.h"
+#include "rvdb/system/InstallationLock.h"
 #include "rvos/Clock.h"
 #include "ui/buttons/SmartButton.h"
 #include "ui/tabs/ViewTabs.h"
@@ -44,6 +46,8 @@ TEST_F(Lists, TabsGoToTheirLetterAndFollowTheTopRow)
     book.AddAddress("Ωmega");
     Open();
     EXPECT_EQ(Tabs().GetCurTab(), 0);
+    const TextMetrics& heading = Pane().Style().headingMetrics;
+    EXPECT_EQ(Tabs().width(), heading.lineHeight + heading.leading) << "a line of the headings";
 
     ClickTab(TabOf('N'));
     EXPECT_EQ(Top(), NameOf(0));
@@ -91,6 +95,7 @@ TEST_F(Lists, ThePhoneLogRunsBackwardsAndFiltersByDirection)
 {
     for (int day = 1; day <= 28; ++day)
         AddCallOn(day, day % 2 == 0);
+    const ManualClock clock({2027, 3, 20});
     Open<MNPhoneLogView>();
     EXPECT_EQ(view->windowTitle(), "Phone Log - All Calls");
     EXPECT_EQ(Top(), "Mar 28, 2027");
@@ -110,11 +115,17 @@ TEST_F(Lists, ThePhoneLogRunsBackwardsAndFiltersByDirection)
     ClickRow(2, Qt::ShiftModifier);
     EXPECT_EQ(Selection().Count(), 3);
 
-    EXPECT_EQ(view->ScanEntries(ScanDirection::Back), un_date_time(2027, 3, 19, 600));
+    view->GotoDate({2027, 3, 27});
+    EXPECT_EQ(Top(), "Mar 27, 2027");
+    EXPECT_EQ(view->GetDate(), un_date_time(2027, 3, 20)) << "the view's own date stays";
+
+    // Each step moves the view's date on by its period, and finds the nearest entries from there.
     EXPECT_EQ(view->NextPeriod(ScanDirection::Back, DateUnit::Week), un_date_time(2027, 3, 13, 600));
+    EXPECT_EQ(view->ScanEntries(ScanDirection::Forward), un_date_time(2027, 3, 14, 600));
+    EXPECT_EQ(view->ScanEntries(ScanDirection::Forward), un_date_time(2027, 3, 15, 600));
+    EXPECT_EQ(view->GetDate(), un_date_time(2027, 3, 15));
+    EXPECT_EQ(view->ScanEntries(ScanDirection::Back), un_date_time(2027, 3, 14, 600));
     EXPECT_FALSE(view->NextPeriod(ScanDirection::Forward, DateUnit::Month).HasDate());
-    view->GotoDate({2027, 3, 28});
-    EXPECT_FALSE(view->ScanEntries(ScanDirection::Forward).HasDate());
 }
 
 TEST_F(Lists, AnEntryThatNoLongerMeetsTheSearchLeaves)
@@ -213,6 +224,23 @@ TEST_F(Lists, SavedSettingsBecomeThoseOfNewViews)
     view->showNormal();
     EXPECT_EQ(Top(), "Adams");
     EXPECT_EQ(workspace.CurrentView(), view);
+}
+
+TEST_F(Lists, ASearchIsNotSavedWhereTheSettingsCannotBeWritten)
+{
+    const auto savedSearches = [this] {
+        std::int64_t count = 0;
+        Store& store = book->GetStore();
+        EXPECT_OK(store.Read([&] { count = store.Scalar("SELECT count(*) FROM saved_searches"); }));
+        return count;
+    };
+    book.AddAddress("Quill");
+    Open();
+    SearchFor("quill");
+    InstallationLock writer;
+    ASSERT_OK(writer.Acquire(book->User().SettingsFolder(), InstallationLockId::Settings, LockMode::Exclusive, 1));
+    EXPECT_EQ(view->WriteToIni("Address List", true), Status::Locked);
+    EXPECT_EQ(savedSearches(), 0);
 }
 
 TEST_F(Lists, OddSettingsDoNoHarm)

@@ -87,6 +87,27 @@ TEST_F(NotePaneTest, FollowsTheFocusReadOnly)
     EXPECT_GT(Pane().height(), 0);
 }
 
+// Its limits count from the top of the window, and its caption is a heading high with the editor's frame on its lower
+// line.
+TEST_F(NotePaneTest, TheSplitterStartsThreeLinesBelowTheWindowsTop)
+{
+    Open();
+    view->CmToggleNote();
+    const NotePane& notes = view->Notes();
+    const TextMetrics& heading = Pane().Style().headingMetrics;
+    const int line = Pane().Style().bodyMetrics.lineHeight;
+    EXPECT_EQ(notes.y(), heading.lineHeight + 3 * line + 9);
+    EXPECT_EQ(Pane().geometry().bottom() + 1, notes.y() - 2);
+    EXPECT_EQ(notes.CaptionHeight(), heading.lineHeight + 2);
+    EXPECT_EQ(Editor().y(), notes.CaptionHeight() - 1);
+
+    DragSplitterTo(-100);
+    EXPECT_EQ(notes.y(), heading.lineHeight + line + 10);
+    view->resize(view->width(), view->height() + 1);
+    Settle();
+    EXPECT_EQ(notes.y(), heading.lineHeight + 2 * line + 9) << "a resize keeps two lines above it";
+}
+
 TEST_F(NotePaneTest, SaveKeepsEditingAndDiscardAsks)
 {
     Append(" one");

@@ -1,4 +1,5 @@
 #include "ViewTest.h"
+#include "platform/Colors.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -52,6 +53,11 @@ TEST_F(PaneTest, KeysMoveTheFocusAndScroll)
     EXPECT_EQ(Focus(), NameOf(rows + 1));
     Press(Qt::Key_Home);
     EXPECT_EQ(Focus(), NameOf(0));
+    Press(Qt::Key_PageDown);
+    Press(Qt::Key_Home);
+    ClickRow(2);
+    Press(Qt::Key_Home);
+    EXPECT_EQ(Top(), NameOf(0)) << "a click is not a key between the two";
 
     Press(Qt::Key_End);
     EXPECT_EQ(Focus(), NameOf(rows - 1));
@@ -68,6 +74,22 @@ TEST_F(PaneTest, KeysMoveTheFocusAndScroll)
     EXPECT_EQ(Top(), NameOf(0));
     Press(Qt::Key_Return);
     EXPECT_EQ(workspace.commandsRun.back(), Cmd::ModifyEntry);
+}
+
+TEST_F(PaneTest, DownOnTheLastWholeRowScrollsAsTheBarsArrowDoes)
+{
+    Open();
+    const int rows = Pane().FullRows();
+    AddNumbered(rows + 1);
+    workspace.Refresh();
+    Pane().ScrollLines(1);
+    Press(Qt::Key_End);
+    ASSERT_EQ(Focus(), NameOf(rows));
+
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Top(), NameOf(2)) << "the last entry leaves the bottom row";
+    EXPECT_EQ(Focus(), NameOf(rows));
+    EXPECT_THAT(SelectedRows(), ElementsAre(rows - 2));
 }
 
 TEST_F(PaneTest, ReadsOnlyWhatComesIntoSight)
@@ -108,6 +130,13 @@ TEST_F(PaneTest, AScaledScrollBarStillStepsToBothEnds)
     Bar().setSliderPosition(5000);
     ASSERT_TRUE(Bar().Tip());
     EXPECT_EQ(Bar().Tip()->text(), NameOf(9999));
+    // As wide as a key's longest text in the widest characters, and beside the bar, half its width away.
+    const TextMetrics& heading = Pane().Style().headingMetrics;
+    const QRect tip = Bar().Tip()->geometry();
+    const QRect bar(Bar().mapTo(Bar().Tip()->parentWidget(), QPoint()), Bar().size());
+    EXPECT_EQ(tip.size(), QSize(30 * heading.maxCharWidth + 3, 3 + heading.lineHeight + heading.leading));
+    EXPECT_EQ(tip.right() + 1, bar.left() - bar.width() / 2);
+    EXPECT_EQ(tip.top(), bar.top() + bar.height() / 2 - tip.height() / 2);
     EXPECT_EQ(Top(), NameOf(0));
     Bar().setSliderDown(false);
     EXPECT_FALSE(Bar().Tip());
@@ -185,6 +214,66 @@ TEST_F(PaneTest, KeepsItsPlaceWhenOthersDeleteWhatItShows)
     EXPECT_EQ(Top(), NameOf(48));
 }
 
+TEST_F(PaneTest, RowsStandBelowAHeadingBandOneFrameLineTallerThanItsText)
+{
+    AddNumbered(3);
+    Open();
+    const TextMetrics& heading = Pane().Style().headingMetrics;
+    EXPECT_EQ(Pane().RowRect(0).top(), kRowInset + heading.lineHeight + 1);
+    EXPECT_EQ(Bar().y(), kRowInset + heading.lineHeight + heading.leading + 1);
+
+    const QImage band = Pane().grab().toImage();
+    const int x = Pane().RowRect(0).left() + 1;
+    EXPECT_EQ(band.pixelColor(x, heading.lineHeight), Color::Black) << "the band's lower frame line";
+    EXPECT_EQ(band.pixelColor(x, heading.lineHeight + 1), Color::Window);
+}
+
+// Three lines on the row's own edge, the gaps between the rows left clear, and the focus inside the three.
+TEST_F(PaneTest, TheSelectionIsFramedOnTheRowAndTheFocusInsideIt)
+{
+    AddNumbered(3);
+    Open();
+    ClickRow(1);
+    const QRect row = Pane().RowRect(1);
+    const int x = row.center().x();
+    const auto colour = [&](int y) { return Pane().grab().toImage().pixelColor(x, y); };
+    EXPECT_EQ(colour(row.top() - 1), Color::Window);
+    for (const int line : {0, 1, 2})
+        EXPECT_EQ(colour(row.top() + line), Color::Highlight) << line;
+    EXPECT_EQ(colour(row.bottom() - 2), Color::Highlight);
+    EXPECT_EQ(colour(row.bottom() + 1), Color::Window);
+
+    ClickRow(1, Qt::ControlModifier);
+    ASSERT_THAT(SelectedRows(), IsEmpty());
+    const QImage image = Pane().grab().toImage();
+    const auto dotsOn = [&](int y) {
+        int black = 0;
+        for (int dot = x; dot < x + 8; ++dot)
+            black += image.pixelColor(dot, y) == Color::Text ? 1 : 0;
+        return black;
+    };
+    EXPECT_EQ(image.pixelColor(x, row.top()), Color::LightGray);
+    EXPECT_EQ(dotsOn(row.top() + 2), 0);
+    EXPECT_EQ(dotsOn(row.top() + 3), 4) << "a dotted line";
+}
+
+TEST_F(PaneTest, ALayoutScrollsAWidePaneBackToItsLeftEdge)
+{
+    AddNumbered(3);
+    Open();
+    view->resize(300, 400);
+    Settle();
+    ASSERT_TRUE(Pane().IsWide());
+    auto& sideways = ControlOf<QScrollBar>(Pane(), list_view::HorizontalBar);
+    sideways.setValue(40);
+    EXPECT_EQ(Pane().RowRect(0).left(), -40);
+
+    view->resize(310, 400);
+    Settle();
+    EXPECT_EQ(sideways.value(), 0);
+    EXPECT_EQ(Pane().RowRect(0).left(), 0);
+}
+
 TEST_F(PaneTest, ClicksSelect)
 {
     AddNumbered(5);
@@ -197,6 +286,8 @@ TEST_F(PaneTest, ClicksSelect)
     EXPECT_EQ(workspace.status.selectionCount, 2);
     ClickRow(4, Qt::ShiftModifier);
     EXPECT_THAT(SelectedRows(), ElementsAre(3, 4)) << "the anchor has stayed";
+    QTest::mouseClick(&Pane(), Qt::LeftButton, {}, Pane().RowRect(2).topLeft() + QPoint(20, -1));
+    EXPECT_THAT(SelectedRows(), ElementsAre(3, 4)) << "the line between two rows is in neither";
     ClickRow(6);
     EXPECT_THAT(SelectedRows(), IsEmpty());
 

@@ -50,6 +50,8 @@ constexpr int kFollowUpWidth = 22;
 constexpr int kShortWidth = 12;
 constexpr int kEdge = 2; // pixels
 
+constexpr int kKeyTextLength = 30; // characters of a sort text that a key holds
+
 constexpr int kOtherTab = 0; // of everything that does not begin with A to Z
 constexpr int kLetters = 26;
 
@@ -151,6 +153,11 @@ QString MNPeopleView::GetDisplayText(const MNKey& key) const
     return MNViewWindow::GetDisplayText(key);
 }
 
+int MNPeopleView::GetDisplayLength() const
+{
+    return GetPaneIndex() == IndexId::FollowUp ? MNViewWindow::GetDisplayLength() : kKeyTextLength;
+}
+
 void MNPeopleView::AddEntry()
 {
     Workspace::Current().Menus().RunCommand(Cmd::AddAddress);
@@ -178,9 +185,10 @@ void MNPeopleView::buildPane(MNPaneLoc& place)
     SetColumns(*place.pane, columns);
 }
 
+// A line of the headings.
 int MNPeopleView::TabWidth() const
 {
-    return mTabs->sizeHint().width();
+    return Style().headingMetrics.lineHeight + Style().headingMetrics.leading;
 }
 
 void MNPeopleView::setPosition()

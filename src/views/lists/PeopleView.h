@@ -21,6 +21,7 @@ public:
     HelpId GetHelpContext() const override;
     QString GetFieldName(ColumnId id) const override;
     QString GetDisplayText(const MNKey& key) const override;
+    int GetDisplayLength() const override;
     void AddEntry() override;
     void setPosition() override;
     void Find() override;

@@ -1,9 +1,12 @@
 #include "views/pane/ScrollBar.h"
 
+#include "platform/Colors.h"
 #include "res/ids/Views.h"
 #include "rvos/Text.h"
+#include "ui/drawing/Gdi.h"
 #include "views/pane/ViewPane.h"
 
+#include <QPainter>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -12,8 +15,33 @@ namespace {
 
 constexpr int kLongestRange = 32768;
 constexpr int kLongestTip = 30; // characters
-constexpr int kTipWidth = 20;   // characters, unless the text needs more
-constexpr int kTipPadding = 3;
+constexpr int kTipFrame = 3;    // pixels: the window's border, and the frame drawn inside it
+
+// A window with a border, and inside it a framed rectangle of the light grey button face on which the key stands
+// centred, a pixel low.
+class ThumbTip : public QLabel
+{
+public:
+    explicit ThumbTip(QWidget* parent) : QLabel(parent)
+    {
+        setTextFormat(Qt::PlainText);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Color::Window);
+        RVGdi::FrameRect(painter, rect(), Color::Black);
+        const QRect face(1, 1, width() - kTipFrame, height() - kTipFrame);
+        painter.fillRect(face, Color::LightGray);
+        RVGdi::FrameRect(painter, face, Color::Black);
+        painter.setFont(font());
+        painter.setPen(Color::Text);
+        painter.drawText(face.translated(0, 1), Qt::AlignCenter | Qt::TextSingleLine, text());
+    }
+};
 
 } // namespace
 
@@ -99,25 +127,25 @@ void MNScrollBar::wheelEvent(QWheelEvent* event)
 void MNScrollBar::TrackThumb(int thumb)
 {
     if (!mTip) {
-        mTip = new QLabel(&mPane);
-        mTip->setTextFormat(Qt::PlainText);
-        mTip->setAlignment(Qt::AlignCenter);
-        mTip->setFrameShape(QFrame::Box);
-        mTip->setMargin(kTipPadding);
-        mTip->setAutoFillBackground(true);
+        mTip = new ThumbTip(mPane.parentWidget());
         mTip->setFont(mPane.Style().heading);
+        PlaceTip();
+        mTip->raise();
     }
     mTip->setText(RvosCopyField(mPane.TipText(PositionAt(thumb)), kLongestTip));
-    PlaceTip();
     mTip->show();
 }
 
+// Beside the bar, half its width away, and as wide as the longest key of the list in the widest characters.
 void MNScrollBar::PlaceTip()
 {
-    const QSize size = mTip->sizeHint().expandedTo({kTipWidth * mPane.Style().headingMetrics.charWidth, 0});
+    const TextMetrics& metrics = mPane.Style().headingMetrics;
+    const QSize size(std::min(mPane.TipLength(), kLongestTip) * metrics.maxCharWidth + kTipFrame,
+                     kTipFrame + metrics.lineHeight + metrics.leading);
+    const QPoint corner = mapTo(mTip->parentWidget(), QPoint(0, 0));
     const bool isOnLeft = x() == 0;
-    const int left = isOnLeft ? x() + 3 * width() / 2 : x() - size.width() - width() / 2;
-    mTip->setGeometry({QPoint(left, y() + (height() - size.height()) / 2), size});
+    const int left = isOnLeft ? corner.x() + 3 * width() / 2 : corner.x() - size.width() - width() / 2;
+    mTip->setGeometry({QPoint(left, corner.y() + height() / 2 - size.height() / 2), size});
 }
 
 void MNScrollBar::DestroyTip()

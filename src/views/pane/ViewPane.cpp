@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr int kBorder = 1; // the width of a window's frame line
+
 const RowEntry kEmptyRow;
 
 } // namespace
@@ -74,9 +76,10 @@ int MNViewPane::BarThickness() const
     return style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
+// The band ends with its one-pixel frame line.
 int MNViewPane::HeadingHeight() const
 {
-    return mShowsHeadings ? Style().headingMetrics.lineHeight + 2 : 0;
+    return mShowsHeadings ? Style().headingMetrics.lineHeight + kBorder : 0;
 }
 
 int MNViewPane::HorizontalOffset() const
@@ -103,11 +106,12 @@ void MNViewPane::LayoutPane()
 void MNViewPane::BuildRows()
 {
     const QRect first = FirstRowRect();
-    MNEntryLoc row = mColumns.BuildFields(first, Style().bodyMetrics);
-    mIsWide = row.rect.width() > first.width();
+    auto [row, isWide] = mColumns.BuildFields(first, Style().bodyMetrics);
+    mIsWide = isWide;
     mHorizontalBar->setRange(0, row.rect.width() - first.width());
     mHorizontalBar->setPageStep(first.width());
     mHorizontalBar->setSingleStep(std::max(first.width() / Style().bodyMetrics.charWidth, 1));
+    mHorizontalBar->setValue(0);
 
     mCell = {rect().adjusted(0, 0, 0, mIsWide ? -BarThickness() : 0), {}};
     const int pitch = first.height() + 1;
@@ -123,7 +127,7 @@ void MNViewPane::BuildRows()
 void MNViewPane::PlaceScrollBars()
 {
     const int thickness = BarThickness();
-    const int top = HeadingHeight() + kRowInset;
+    const int top = kRowInset + (mShowsHeadings ? HeadingHeight() + Style().headingMetrics.leading : 0);
     mVerticalBar->setGeometry(mBarOnLeft ? 0 : width() - thickness, top, thickness, std::max(height() - top, 0));
     mHorizontalBar->setGeometry(mBarOnLeft ? thickness : 0, height() - thickness, width() - thickness, thickness);
     mHorizontalBar->setVisible(mIsWide);
@@ -148,6 +152,11 @@ bool MNViewPane::IsNearStart() const
 QString MNViewPane::TipText(int position)
 {
     return mView.GetDisplayText(mOrder->KeyAt(position));
+}
+
+int MNViewPane::TipLength() const
+{
+    return mView.GetDisplayLength();
 }
 
 const RowEntry& MNViewPane::TopEntry() const

@@ -71,6 +71,8 @@ public:
     bool IsNearStart() const;
     /// What the scroll bar's tip says of the entry at a position.
     QString TipText(int position);
+    /// The most characters that it may have.
+    int TipLength() const;
     const RowEntry& TopEntry() const;
     const RowEntry& FocusEntry() const;
     int FocusRow() const { return mFocus; }

@@ -130,11 +130,12 @@ void MNViewPane::StepUp()
         ScrollLines(-1);
 }
 
+// From the last whole row on, Down scrolls as the scroll bar's arrow does.
 void MNViewPane::StepDown()
 {
     if (mFocus + 1 < FullRows())
         MoveFocus(mFocus + 1);
-    else if (mTop + mFocus + 1 < mCount)
+    else
         ScrollLines(1);
 }
 
@@ -178,20 +179,17 @@ bool MNViewPane::ClickRow(QPoint point, Qt::KeyboardModifiers modifiers)
     return hasEntry;
 }
 
-// The line between two rows counts as the upper one.
+// The line between two rows is in neither.
 std::optional<int> MNViewPane::RowAt(QPoint point) const
 {
     if (!mCell.InCell(point))
         return std::nullopt;
-    point.rx() += HorizontalOffset();
-    const std::optional<int> row = mCell.InEntry(point);
-    return row ? row : mCell.InEntry(point - QPoint(0, 1));
+    return mCell.InEntry(point + QPoint(HorizontalOffset(), 0));
 }
 
 void MNViewPane::mousePressEvent(QMouseEvent* event)
 {
     mDrag.reset();
-    ForgetLastKey();
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
         return;
     if (!ClickRow(event->pos(), event->modifiers()))

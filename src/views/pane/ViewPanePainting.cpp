@@ -14,17 +14,11 @@
 
 namespace {
 
-constexpr int kSelectionFrame = 3;
+constexpr int kFrameLines = 3;
 
 QRect Inset(const QRect& rect, int by)
 {
     return rect.adjusted(by, by, -by, -by);
-}
-
-// The selection's frame starts in the lines between the rows, so that it leaves accents and descenders free.
-QRect WithGaps(const QRect& row)
-{
-    return row.adjusted(0, -1, 0, 1);
 }
 
 } // namespace
@@ -58,7 +52,7 @@ void MNViewPane::paintEvent(QPaintEvent* event)
     painter.setClipRect(mCell.rect.adjusted(mBarOnLeft ? beside : 0, HeadingHeight(), mBarOnLeft ? 0 : -beside, 0));
     painter.translate(-HorizontalOffset(), 0);
     for (int row = 0; row < RowCount(); ++row) {
-        if (WithGaps(RowRect(row)).intersects(event->rect())) {
+        if (RowRect(row).intersects(event->rect())) {
             PaintRow(painter, row);
             PaintRowFrame(painter, row);
         }
@@ -75,7 +69,7 @@ void MNViewPane::PaintHeadings(QPainter& painter) const
         if (field.id == ColumnId::Text)
             continue;
         const QRect place(field.rect.left() - HorizontalOffset(), band.top(), field.rect.width(), band.height());
-        painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, mView.GetFieldName(field.id));
+        painter.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, mView.GetFieldName(field.id));
     }
     RVGdi::FrameRect(painter, band, Color::Black);
 }
@@ -94,12 +88,15 @@ void MNViewPane::PaintRow(QPainter& painter, int row)
     }
 }
 
+// Three frame lines on the row's edge, and the focus inside them.
 void MNViewPane::PaintRowFrame(QPainter& painter, int row) const
 {
     const bool isSelected = IsSelectedRow(row);
-    const QRect rect = isSelected ? WithGaps(mCell.entries[row].rect) : mCell.entries[row].rect;
-    for (int line = 0; line < (isSelected ? kSelectionFrame : 1); ++line)
-        RVGdi::FrameRect(painter, Inset(rect, line), isSelected ? Color::Highlight : Color::LightGray);
+    const QRect& rect = mCell.entries[row].rect;
+    for (int line = 0; line < kFrameLines; ++line) {
+        const QColor unselected = line == 0 ? Color::LightGray : Color::Window;
+        RVGdi::FrameRect(painter, Inset(rect, line), isSelected ? Color::Highlight : unselected);
+    }
 
     if (IsFocusRow(row)) {
         QPen dots(isSelected ? Color::HighlightText : Color::Text);
@@ -107,6 +104,6 @@ void MNViewPane::PaintRowFrame(QPainter& painter, int row) const
         dots.setCapStyle(Qt::FlatCap);
         painter.setPen(dots);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(Inset(rect, 1).adjusted(0, 0, -1, -1));
+        painter.drawRect(Inset(rect, kFrameLines).adjusted(0, 0, -1, -1));
     }
 }

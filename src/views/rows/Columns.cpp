@@ -1,6 +1,8 @@
 #include "views/rows/Columns.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -54,8 +56,8 @@ PlacedColumn PlaceAnchored(const Column& column, const QRect& row)
     return {&column, left, column.zeroWidth ? left : left + column.width};
 }
 
-// The gap between flexible columns that spreads them evenly, or the smallest one allowed.
-int FlexibleGap(const std::vector<PlacedColumn>& placed, const QRect& row)
+// The gap between flexible columns that spreads them evenly; none when the room leaves no more than the smallest gap.
+std::optional<int> SpreadingGap(const std::vector<PlacedColumn>& placed, const QRect& row)
 {
     int freeLeft = row.x();
     int freeRight = RightOf(row);
@@ -71,20 +73,23 @@ int FlexibleGap(const std::vector<PlacedColumn>& placed, const QRect& row)
             ++gaps;
         }
     }
-    return std::max((freeRight - freeLeft - widths) / gaps, kColumnGap);
+    const int room = freeRight - freeLeft - widths;
+    return gaps * kColumnGap < room ? std::optional(room / gaps) : std::nullopt;
 }
 
-// Places the flexible columns, pushing the right-anchored ones and the row's edge out as far as that takes.
-void Spread(std::vector<PlacedColumn>& placed, QRect& row)
+// Places the flexible columns. Where they do not fit, the right-anchored ones and the row's edge move out as far as
+// that takes, and the row is wide.
+bool Spread(std::vector<PlacedColumn>& placed, QRect& row)
 {
-    const int gap = FlexibleGap(placed, row);
+    const std::optional<int> spreading = SpreadingGap(placed, row);
+    const int gap = spreading.value_or(kColumnGap);
     int reached = row.x();
     std::optional<int> push;
     for (auto& [column, left, right] : placed) {
         if (column->anchor == ColumnAnchor::Flexible) {
             left = reached + gap;
             right = left + column->width;
-        } else if (column->anchor == ColumnAnchor::Right) {
+        } else if (column->anchor == ColumnAnchor::Right && !spreading) {
             if (!push)
                 push = std::max(reached + kColumnGap - left, 0);
             left += *push;
@@ -92,21 +97,30 @@ void Spread(std::vector<PlacedColumn>& placed, QRect& row)
         }
         reached = std::max(reached, right);
     }
+    if (spreading)
+        return false;
     row.setWidth(row.width() + push.value_or(std::max(reached + kRowMargin - RightOf(row), 0)));
+    return true;
 }
 
-std::vector<PlacedColumn> PlaceColumns(const std::vector<Column>& columns, QRect& row)
+struct PlacedRow
+{
+    std::vector<PlacedColumn> columns;
+    bool isWide = false;
+};
+
+PlacedRow PlaceColumns(const std::vector<Column>& columns, QRect& row)
 {
     const bool isStretched = std::ranges::any_of(columns, Stretches);
-    std::vector<PlacedColumn> placed;
+    PlacedRow placed;
     for (const Column& column : columns) {
         if (column.anchor != ColumnAnchor::Flexible)
-            placed.push_back(PlaceAnchored(column, row));
+            placed.columns.push_back(PlaceAnchored(column, row));
         else if (!isStretched)
-            placed.push_back({&column});
+            placed.columns.push_back({&column});
     }
     if (!isStretched)
-        Spread(placed, row);
+        placed.isWide = Spread(placed.columns, row);
     return placed;
 }
 
@@ -171,11 +185,12 @@ Status ColumnTable::SetColumn(const Column& column)
     return Status::Ok;
 }
 
-MNEntryLoc ColumnTable::BuildFields(const QRect& rect, const TextMetrics& metrics) const
+RowLayout ColumnTable::BuildFields(const QRect& rect, const TextMetrics& metrics) const
 {
-    MNEntryLoc row{rect, {}};
-    const std::vector<PlacedColumn> placed = PlaceColumns(mColumns, row.rect);
-    AddColumnFields(row, placed, metrics.lineHeight);
-    AddTextFields(row, placed, metrics);
-    return row;
+    RowLayout layout{{rect, {}}};
+    const PlacedRow placed = PlaceColumns(mColumns, layout.row.rect);
+    AddColumnFields(layout.row, placed.columns, metrics.lineHeight);
+    AddTextFields(layout.row, placed.columns, metrics);
+    layout.isWide = placed.isWide;
+    return layout;
 }

@@ -34,6 +34,14 @@ struct TextMetrics
 {
     int lineHeight = 1;
     int charWidth = 1; ///< on average
+    int leading = 0;   ///< between lines, beyond the line height
+    int maxCharWidth = 1;
+};
+
+struct RowLayout
+{
+    MNEntryLoc row;
+    bool isWide = false; ///< the columns do not fit in the rectangle, and the row may be wider than that
 };
 
 class ColumnTable
@@ -47,7 +55,7 @@ public:
     const std::vector<Column>& Columns() const { return mColumns; }
 
     /// A row in `rect`, or a wider one if the columns do not fit there.
-    MNEntryLoc BuildFields(const QRect& rect, const TextMetrics& metrics) const;
+    RowLayout BuildFields(const QRect& rect, const TextMetrics& metrics) const;
 
 private:
     std::vector<Column> mColumns; ///< left to right

@@ -6,7 +6,6 @@
 #include "views/rows/OutputEntry.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace {
 
@@ -31,16 +30,13 @@ void MNOutputPeople::Paint(RowCanvas& canvas) const
 {
     const MNEntryLoc& row = canvas.Row();
     std::vector<MNFieldLoc> others;
-    for (auto each = row.fields.begin(); each != row.fields.end(); ++each) {
-        MNFieldLoc field = *each;
+    for (MNFieldLoc field : row.fields) {
         if (field.id == ColumnId::Name || field.id == ColumnId::Phone)
             field.rect.setBottom(row.rect.bottom() - kRowInset);
 
         if (field.id == ColumnId::Name) {
             paintNameAddress(canvas, field, Flags::Shown);
         } else if (field.id == ColumnId::Phone) {
-            // A long number may run on into the white space that follows every column.
-            field.rect.setRight(std::max(field.rect.right(), std::next(each)->rect.right() - canvas.CharWidth()));
             paintPhoneNumbers(canvas, field);
         } else if (field.id != ColumnId::Text) {
             others.push_back(field);
@@ -70,11 +66,11 @@ void MNOutputPeople::paintNameAddress(RowCanvas& canvas, const MNFieldLoc& field
     if (flags == Flags::Hidden || !canvas.Row().entry.mayView) {
         canvas.DrawLines(field, {name}, TextFont(canvas));
     } else {
-        const int shown = RecordFlags(canvas);
-        MNFieldLoc heading = field;
-        heading.rect.adjust(0, 0, -std::popcount(static_cast<unsigned>(shown)) * 2 * canvas.CharWidth(), 0);
-        const int width = canvas.DrawLine(heading, name, style.body);
-        paintBitmapFlags(canvas, field.rect.adjusted(width + kFlagGap, 0, 0, 0), shown);
+        // The flags follow the name, as far as the field goes.
+        const int width = canvas.DrawLine(field, name, style.body);
+        const QRect flags(field.rect.left() + width + kFlagGap, field.rect.top(), field.rect.width() - width - kFlagGap,
+                          canvas.LineHeight());
+        paintBitmapFlags(canvas, flags, RecordFlags(canvas));
     }
 
     MNFieldLoc block = field;

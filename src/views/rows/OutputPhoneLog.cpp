@@ -8,9 +8,14 @@
 
 namespace {
 
+constexpr int kLongCall = 2; // minutes
+
+// A call's time is shown when it is known, which every write of the call marks, or when the call was a long one.
 QString BeginTimeText(const MNEntry& entry)
 {
-    return entry.Database().FormatTime(entry.Record().date.Minutes());
+    const EntryRecord& record = entry.Record();
+    const bool isShown = record.date.HasTime() || record.call.minutes >= kLongCall;
+    return isShown ? entry.Database().FormatTime(record.date.Minutes()).trimmed() : QString();
 }
 
 QString LengthText(const MNEntry& entry)

@@ -36,38 +36,33 @@ int RowCanvas::Number(const std::function<int(const MNOutputEntry&)>& format)
     return number;
 }
 
+// A line stands a pixel above its field, so that its cell's empty top row is cut off and the row below it stays clear.
 int RowCanvas::DrawLine(const MNFieldLoc& field, const QString& text, const QFont& font)
 {
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(text);
-    MNFieldLoc line = field;
-    line.rect.setHeight(LineHeight());
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    QRect line = field.rect;
+    line.setHeight(LineHeight());
     if (field.stacked)
-        line.rect.setWidth(width);
-
-    const int room = line.rect.width();
-    DrawText(line, Qt::TextSingleLine | Qt::TextDontClip,
-             width > room ? metrics.elidedText(text, Qt::ElideRight, room) : text, font);
-    return std::min(width, room);
+        line.setWidth(width);
+    DrawClipped(line, line.topLeft() - QPoint(0, 1), field.textColor, text, font);
+    return width;
 }
 
 void RowCanvas::DrawLines(const MNFieldLoc& field, const QStringList& lines, const QFont& font)
 {
-    MNFieldLoc line = field;
+    QRect line(field.rect.topLeft(), QSize(field.rect.width(), LineHeight()));
     for (const QString& text : lines) {
-        if (!mPainter || line.rect.height() < LineHeight())
+        if (!mPainter || line.bottom() > field.rect.bottom())
             return;
-        DrawLine(line, text, font);
-        line.rect.adjust(0, LineHeight(), 0, 0);
+        DrawClipped(line, line.topLeft(), field.textColor, text, font);
+        line.translate(0, LineHeight());
     }
 }
 
 void RowCanvas::DrawWrapped(const MNFieldLoc& field, const QString& text, const QFont& font)
 {
-    if (field.rect.height() >= 2 * LineHeight())
+    if (field.rect.height() >= LineHeight())
         DrawText(field, Qt::TextWordWrap, text, font);
-    else if (field.rect.height() >= LineHeight())
-        DrawLine(field, text, font);
 }
 
 void RowCanvas::DrawText(const MNFieldLoc& field, int flags, const QString& text, const QFont& font)
@@ -79,10 +74,30 @@ void RowCanvas::DrawText(const MNFieldLoc& field, int flags, const QString& text
     mPainter->drawText(field.rect, flags | Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop, text);
 }
 
-void RowCanvas::DrawPicture(const QRect& cell, BmpId picture)
+// What does not fit is cut off at the edge of the clip.
+void RowCanvas::DrawClipped(const QRect& clip, QPoint origin, const QColor& color, const QString& text,
+                            const QFont& font)
 {
-    if (mPainter)
-        MNBitmap(picture).DrawTransparentBitmapCentered(*mPainter, cell);
+    if (!mPainter || text.isEmpty())
+        return;
+    mPainter->save();
+    mPainter->setClipRect(clip, Qt::IntersectClip);
+    mPainter->setFont(font);
+    mPainter->setPen(color.isValid() ? color : Color::Text);
+    const QRect room(origin, QPoint(std::max(clip.right(), origin.x()), clip.bottom()));
+    mPainter->drawText(room, Qt::TextSingleLine | Qt::TextDontClip | Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop,
+                       text);
+    mPainter->restore();
+}
+
+void RowCanvas::DrawPicture(const QRect& cell, BmpId picture, const QRect& clip)
+{
+    if (!mPainter)
+        return;
+    mPainter->save();
+    mPainter->setClipRect(clip, Qt::IntersectClip);
+    MNBitmap(picture).DrawTransparentBitmapCentered(*mPainter, cell);
+    mPainter->restore();
 }
 
 void RowCanvas::Fill(const QRect& rect, const QBrush& brush)

@@ -32,16 +32,17 @@ public:
     QString Text(const std::function<QString(const MNOutputEntry&)>& format);
     int Number(const std::function<int(const MNOutputEntry&)>& format);
 
-    /// One line at the top of the field, shortened if it is too long. Returns the width that it takes.
+    /// One line at the top of the field, cut off at its edges. Returns the width of the whole text.
     int DrawLine(const MNFieldLoc& field, const QString& text, const QFont& font);
-    /// As many lines as the field has room for.
+    /// As many lines as the field has room for, each cut off at its right edge.
     void DrawLines(const MNFieldLoc& field, const QStringList& lines, const QFont& font);
     void DrawWrapped(const MNFieldLoc& field, const QString& text, const QFont& font);
-    void DrawPicture(const QRect& cell, BmpId picture);
+    void DrawPicture(const QRect& cell, BmpId picture, const QRect& clip);
     void Fill(const QRect& rect, const QBrush& brush);
 
 private:
     void DrawText(const MNFieldLoc& field, int flags, const QString& text, const QFont& font);
+    void DrawClipped(const QRect& clip, QPoint origin, const QColor& color, const QString& text, const QFont& font);
 
     const MNOutputEntry* mEntry = nullptr;
     QPainter* mPainter = nullptr;

@@ -12,7 +12,10 @@ namespace {
 TextMetrics Measure(const QFont& font)
 {
     const QFontMetrics metrics(font);
-    return {std::max(metrics.height(), 1), std::max(metrics.averageCharWidth(), 1)};
+    return {.lineHeight = std::max(metrics.height(), 1),
+            .charWidth = std::max(metrics.averageCharWidth(), 1),
+            .leading = std::max(metrics.leading(), 0),
+            .maxCharWidth = std::max(metrics.maxWidth(), 1)};
 }
 
 } // namespace

@@ -20,9 +20,9 @@
 namespace {
 
 constexpr int kLockTries = 3;
-constexpr int kCaptionIndent = 10;
-constexpr int kSmallestButton = 22; // that still holds its picture
-constexpr int kSavePlace = 5;       // button widths from the right edge
+constexpr QPoint kCaptionText{10, 1}; // from the caption row's corner
+constexpr int kCaptionFrame = 1;      // the frame line above and below the heading
+constexpr int kSavePlace = 5;         // button widths from the right edge
 constexpr int kDiscardPlace = 4;
 
 } // namespace
@@ -159,13 +159,14 @@ void NotePane::SetCaptionStyle(const QFont& font, const QColor& color)
 
 int NotePane::CaptionHeight() const
 {
-    return std::max(QFontMetrics(mCaptionFont).height() + 2, kSmallestButton);
+    return QFontMetrics(mCaptionFont).height() + 2 * kCaptionFrame;
 }
 
 void NotePane::PlaceControls()
 {
     const int caption = CaptionHeight();
-    mEditor->setGeometry(0, caption, width(), std::max(height() - caption, 0));
+    // The editor's frame takes the caption's lower line.
+    mEditor->setGeometry(0, caption - kCaptionFrame, width(), std::max(height() - caption + kCaptionFrame, 0));
     mSaveButton->setGeometry(width() - kSavePlace * caption, 0, caption, caption);
     mDiscardButton->setGeometry(width() - kDiscardPlace * caption, 0, caption, caption);
 }
@@ -183,7 +184,8 @@ void NotePane::paintEvent(QPaintEvent*)
     RVGdi::FrameRect(painter, caption, Color::Black);
     painter.setFont(mCaptionFont);
     painter.setPen(Color::Black);
-    painter.drawText(caption.adjusted(kCaptionIndent, 0, 0, 0), Qt::AlignVCenter, LoadString(Str::HeadingText));
+    painter.drawText(caption.adjusted(kCaptionText.x(), kCaptionText.y(), 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                     LoadString(Str::HeadingText));
 }
 
 int NotePane::SplitterAt(QPoint point) const

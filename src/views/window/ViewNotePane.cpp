@@ -14,13 +14,7 @@
 
 namespace {
 
-// The room above the splitter is the heading, so many lines of the list, and so many pixels.
-constexpr int kFirstLines = 3;
-constexpr int kFewestLines = 2;
-constexpr int kFewestLinesDragged = 1;
-constexpr int kSparePixels = 9;
-
-// Below it there is room for at least so many headings and pixels.
+// Below the note pane's caption there is room for at least so many headings and pixels.
 constexpr int kHeadingsBelow = 3;
 constexpr int kPixelsBelow = 8;
 
@@ -38,38 +32,38 @@ void MNViewWindow::ConnectNotePane()
 
     mSplitterOutline->hide();
     connect(mNotePane, &NotePane::SplitterMoved, this, [this](int top) {
-        mSplitterOutline->setGeometry(mNotePane->x(), LimitSplitter(top, kFewestLinesDragged), mNotePane->width(),
+        mSplitterOutline->setGeometry(mNotePane->x(), LimitSplitter(top, kLeastRoomDragged), mNotePane->width(),
                                       mNotePane->CaptionHeight());
         mSplitterOutline->raise();
         mSplitterOutline->show();
     });
     connect(mNotePane, &NotePane::SplitterDropped, this, [this](int top) {
         mSplitterOutline->hide();
-        mSplitter = LimitSplitter(top, kFewestLinesDragged);
+        mSplitter = LimitSplitter(top, kLeastRoomDragged);
         setPosition();
     });
     connect(mPage, &BookPage::Resized, this, [this] {
         if (mSplitter)
-            mSplitter = LimitSplitter(*mSplitter, kFewestLines);
+            mSplitter = LimitSplitter(*mSplitter, kLeastRoom);
     });
 }
 
-int MNViewWindow::SplitterBelow(int lines) const
+int MNViewWindow::SplitterBelow(RoomAbove room) const
 {
-    return ListArea().top() + mStyle.headingMetrics.lineHeight + lines * mStyle.bodyMetrics.lineHeight + kSparePixels;
+    return mStyle.headingMetrics.lineHeight + room.lines * mStyle.bodyMetrics.lineHeight + room.pixels;
 }
 
-int MNViewWindow::LimitSplitter(int top, int linesAbove) const
+int MNViewWindow::LimitSplitter(int top, RoomAbove room) const
 {
     const int below = RibbonHeight() + kHeadingsBelow * mStyle.headingMetrics.lineHeight + kPixelsBelow;
-    return std::max(std::min(top, mPage->height() - below), SplitterBelow(linesAbove));
+    return std::max(std::min(top, mPage->height() - below), SplitterBelow(room));
 }
 
 // A window lower than that would hide the note pane below its bottom edge.
 void MNViewWindow::KeepRoomForNote()
 {
     const int below = RibbonHeight() + kHeadingsBelow * mStyle.headingMetrics.lineHeight + kPixelsBelow;
-    const int lowest = IsNoteShown() ? SplitterBelow(kFewestLines) + below : 0;
+    const int lowest = IsNoteShown() ? SplitterBelow(kLeastRoom) + below : 0;
     const int shortBy = lowest - mPage->height();
     mPage->setMinimumHeight(std::max(lowest, kSmallestPageHeight));
     if (shortBy > 0 && !isMaximized() && !isMinimized())
@@ -79,7 +73,7 @@ void MNViewWindow::KeepRoomForNote()
 QRect MNViewWindow::getZoomRect() const
 {
     QRect area = ListArea();
-    area.setTop(mSplitter.value_or(LimitSplitter(SplitterBelow(kFirstLines), kFewestLines)));
+    area.setTop(mSplitter.value_or(LimitSplitter(SplitterBelow(kFirstRoom), kLeastRoom)));
     return area;
 }
 

@@ -66,9 +66,9 @@ void MNViewWindow::Find()
         GotoDate(dialog.Date());
 }
 
+// The view's own date stays: Find Date and printing go on offering it.
 void MNViewWindow::GotoDate(un_date_time date)
 {
-    mDate = date;
     GotoKey(mActivePane->Order().IsReverse() ? MNKey::FromDateReverse(date) : MNKey::FromDate(date));
 }
 
@@ -77,12 +77,14 @@ un_date_time MNViewWindow::ScanEntries(ScanDirection direction)
     return NextPeriod(direction, DateUnit::Day);
 }
 
+// The view's date moves on by the period, so that the next step starts from there.
 un_date_time MNViewWindow::NextPeriod(ScanDirection direction, DateUnit period)
 {
     const bool isForward = direction == ScanDirection::Forward;
     un_date_time day = StartOfPeriod(mDate, period);
     if (!RvosAddToDate(day, isForward ? 1 : -1, isForward ? period : DateUnit::Day))
         return {};
+    mDate = isForward ? day.WithoutTime() : day.WithMinutes(0);
 
     MNEntryCollector byDate(IndexId::Date, *mAccessMgr);
     const int position =

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -111,12 +112,18 @@ Status MNViewWindow::WriteToIni(const QString& section, bool withSearch)
     settings.WriteInt(kLinesKey, GetPaneByIndex(0)->LinesPerEntry());
     WriteViewKeys(settings);
 
+    std::optional<QString> saved;
     if (withSearch && AccessMgr().Criteria().IsRestricted()) {
         const QString name = settings.MakeSearchName();
         if (const Status status = AccessMgr().SaveSearch(name); Failed(status))
             return status;
         settings.WriteString(kSavedSearchKey, name);
         settings.ClaimName(name);
+        saved = name;
     }
-    return settings.Flush();
+    // A saved search that no settings name would stay behind unseen.
+    const Status status = settings.Flush();
+    if (Failed(status) && saved)
+        static_cast<void>(MNAccessMgr::DeleteSavedSearch(CurrentDatabase(), *saved));
+    return status;
 }

@@ -174,6 +174,13 @@ QString MNViewWindow::GetDisplayText(const MNKey& key) const
     return text.isEmpty() ? CurrentDatabase().FormatDate(key.GetDate()) : text;
 }
 
+// The orders of the base view are by date.
+int MNViewWindow::GetDisplayLength() const
+{
+    constexpr un_date_time kWidestDate{2099, 12, 31};
+    return static_cast<int>(CurrentDatabase().FormatDate(kWidestDate).size());
+}
+
 bool MNViewWindow::ShowsAssignees()
 {
     return AccessMgr().Criteria().assignees.restricted;
@@ -330,10 +337,8 @@ bool MNViewWindow::IsCurrentWithPane() const
 
 void MNViewWindow::EvRedrawEntries()
 {
-    for (const MNPaneLoc& place : mPanes) {
-        place.pane->ForgetLastKey();
+    for (const MNPaneLoc& place : mPanes)
         place.pane->RedrawEntries();
-    }
 }
 
 // Qt also deactivates a view when a dialog or another program takes the focus. It stays the current one all the same,
@@ -367,6 +372,8 @@ void MNViewWindow::Activate(bool active)
     workspace.Menus().CheckMenuItem(Cmd::GrowShrinkText, active && IsNoteShown());
     workspace.Menus().UpdateSearchOptions();
     workspace.Menus().UpdateEntryOptions();
+    for (const MNPaneLoc& place : mPanes)
+        place.pane->ForgetLastKey();
     EvRedrawEntries();
     if (active)
         setFocus();

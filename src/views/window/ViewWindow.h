@@ -35,8 +35,9 @@ public:
     const RowStyle& Style() const { return mStyle; }
     /// A column's heading; empty for one that has none.
     virtual QString GetFieldName(ColumnId id) const;
-    /// What an entry is sorted by, as the user would write it.
+    /// What an entry is sorted by, as the user would write it, and the most characters that this takes.
     virtual QString GetDisplayText(const MNKey& key) const;
+    virtual int GetDisplayLength() const;
 
     MNViewPane* ActivePane() const { return mActivePane; }
     /// -1 when there is none.
@@ -139,10 +140,18 @@ private:
     QRect ListArea() const;
 
     // The note pane
+    /// The room above it, from the top of the window: a heading, so many lines of the list, and so many pixels.
+    struct RoomAbove
+    {
+        int lines;
+        int pixels;
+    };
+    static constexpr RoomAbove kFirstRoom{3, 9}, kLeastRoom{2, 9}, kLeastRoomDragged{1, 10};
+
     void ConnectNotePane();
     QRect getZoomRect() const;
-    int SplitterBelow(int lines) const;
-    int LimitSplitter(int top, int linesAbove) const;
+    int SplitterBelow(RoomAbove room) const;
+    int LimitSplitter(int top, RoomAbove room) const;
     /// Makes room for a line of the list above the note pane while that is shown.
     void KeepRoomForNote();
     void LoadNote();
