@@ -6,6 +6,7 @@
 #include "platform/BootPath.h"
 #include "platform/help/Help.h"
 #include "rvdb/Database.h"
+#include "rvos/Errors.h"
 #include "ui/splash/Splash.h"
 
 #include <QApplication>
@@ -80,6 +81,8 @@ void MNApp::InitMainWindow()
 
 Status MNApp::InitInstance()
 {
+    // For whoever started the program from a terminal or a script, and may not see the box.
+    const EchoedErrors refusalsToStandardError;
     InitMainWindow();
     if (const Status status = load(); Failed(status))
         return status;

@@ -14,6 +14,8 @@
 #include "workspace/Workspace.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class MNSplash;
 class RVABFrame;
@@ -62,8 +64,9 @@ private:
 
     Status load();
     Status OpenSystemFile();
-    Status RefuseUser(const QString& name) const;
     Status OpenFirstDatabase();
+    /// Notes each database that was passed over because it could not be used.
+    Status OpenFirstDatabase(std::vector<std::pair<DatabaseLocation, Status>>& unusable);
     Status OpenQuietly(const QString& path, const QString& name);
 
     CommandLine mCommandLine;

@@ -12,6 +12,7 @@ namespace {
 
 std::vector<RVErrorRecord> gHeldBack;
 int gSuspensions = 0;
+int gEchoes = 0;
 
 Answer Declined(MessageButtons buttons)
 {
@@ -50,6 +51,12 @@ void RVErrorRecord::ReportAtSource(Status status, const QString& detail, std::so
     ShowWithSource(detail.isEmpty() ? StatusText(status) : detail + '\n' + StatusText(status), status, where);
 }
 
+void RVErrorRecord::ReportAtSource(Status status, const QString& detail, const QString& advice,
+                                   std::source_location where)
+{
+    ShowWithSource(detail + '\n' + StatusText(status) + '\n' + advice, status, where);
+}
+
 bool Check(Status status, const QString& detail, std::source_location where)
 {
     if (status == Status::Locked)
@@ -66,13 +73,19 @@ void RvosAssertFailed(std::source_location where)
 
 Answer RVErrorMgr::Report(const RVErrorRecord& message)
 {
-    if (gSuspensions > 0)
+    if (gSuspensions > 0) {
         HoldBack(message);
-    else if (MessagePresenter* presenter = MessagePresenter::Installed())
-        return presenter->Present(message);
-    else
+        return Declined(message.style.buttons);
+    }
+    MessagePresenter* presenter = MessagePresenter::Installed();
+    if (!presenter || (gEchoes > 0 && message.style.buttons == MessageButtons::Ok))
         std::fprintf(stderr, "%s\n", qUtf8Printable(message.text));
-    return Declined(message.style.buttons);
+    return presenter ? presenter->Present(message) : Declined(message.style.buttons);
+}
+
+void RVErrorMgr::Echo(bool isEchoing)
+{
+    gEchoes += isEchoing ? 1 : -1;
 }
 
 void RVErrorMgr::Suspend()

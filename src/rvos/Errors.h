@@ -52,6 +52,9 @@ struct RVErrorRecord
     /// Says what was being done (`detail`) and what went wrong, then the code and where it was noticed.
     static void ReportAtSource(Status status, const QString& detail = {},
                                std::source_location where = std::source_location::current());
+    /// The same, and then what may mend it.
+    static void ReportAtSource(Status status, const QString& detail, const QString& advice,
+                               std::source_location where = std::source_location::current());
 };
 
 /// Tells the user of a failure, unless there is nothing to tell: success, a cancel, or a failure already reported.
@@ -77,6 +80,17 @@ public:
     /// Between the two, messages are held back and questions are declined; Resume shows each held message once.
     static void Suspend();
     static void Resume();
+    /// Calls nest, as for Suspend.
+    static void Echo(bool isEchoing);
+};
+
+/// For a scope in which messages that only tell something, and ask nothing, are also written to standard error.
+class EchoedErrors
+{
+public:
+    EchoedErrors() { RVErrorMgr::Echo(true); }
+    ~EchoedErrors() { RVErrorMgr::Echo(false); }
+    Q_DISABLE_COPY_MOVE(EchoedErrors)
 };
 
 /// Holds messages back for a scope in which no box can be shown, such as while a list fills its rows.

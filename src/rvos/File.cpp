@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -102,6 +104,19 @@ Status RvosReplaceFile(const QString& path, QByteArrayView bytes)
     errno = EACCES; // Qt refuses a read-only file without a system call that fails.
     return StatusOf(file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) == bytes.size() &&
                     file.flush() && file.commit());
+}
+
+Status RvosSyncFolder(const QString& folder)
+{
+    const int descriptor =
+        ::open(QFile::encodeName(QDir(folder).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return StatusFromErrno(errno);
+    const bool isSynced = ::fsync(descriptor) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
+    return StatusOf(isSynced);
 }
 
 QString RvosFindFile(const QString& folder, const QString& name)

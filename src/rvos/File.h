@@ -46,5 +46,9 @@ Status RvosReadFile(const QString& path, QByteArray& bytes);
 /// Writes a temporary file and renames it last, so that a failure leaves the old file as it was.
 Status RvosReplaceFile(const QString& path, QByteArrayView bytes);
 
+/// Makes the names given, removed or changed in the folder survive a power cut, as the files' own contents do once
+/// they are synced.
+Status RvosSyncFolder(const QString& folder);
+
 /// The path of the file of that name in the folder, in whatever case it is spelt there; as given when there is none.
 QString RvosFindFile(const QString& folder, const QString& name);

@@ -59,12 +59,16 @@ protected:
     }
 };
 
-TEST(AsciiFileNameTest, TheRuleIsForTheFilesOwnName)
+TEST(AsciiFileNameTest, AnyNameThatTheFileSystemTakesIsTaken)
 {
-    for (const char* path : {"/home/alexandra/.local/Documents/12345678.asc", "out", "a b.c"})
-        EXPECT_TRUE(IsValidFileName(path)) << path;
-    for (const char* path : {"", "/tmp/", "123456789.asc", "out.text", "a*.asc", "c:out", "a\\b", ".asc"})
-        EXPECT_FALSE(IsValidFileName(path)) << path;
+    const QString longest(255, u'x');
+    for (const QString& path :
+         {QString("/home/alexandra/.local/Documents/spreadsheet.csv"), QString("out"), QString("a b.c"),
+          QString("a*?[].text"), QString(".asc"), QString("c:out"), longest, QString(127, u'é')})
+        EXPECT_TRUE(IsValidFileName(path)) << path.toStdString();
+    for (const QString& path : {QString(""), QString("/tmp/"), QString("."), QString("/tmp/.."), longest + 'x',
+                                QString(128, u'é'), QString("a") + QChar::Null})
+        EXPECT_FALSE(IsValidFileName(path)) << path.toStdString();
 }
 
 TEST_F(AsciiCommandsTest, AnExportIsImportedWithTheNameAndOrdersOffered)
@@ -77,12 +81,18 @@ TEST_F(AsciiCommandsTest, AnExportIsImportedWithTheNameAndOrdersOffered)
                       [&](QDialog& dialog) {
                           EXPECT_FALSE(ControlOf(dialog, ascii_export::Selected).isEnabled());
                           EXPECT_EQ(ControlOf<QLineEdit>(dialog, FileName).text(), Path("BOOK.ASC"));
-                          TypeInto(dialog, FileName, Path() + '\n');
+                          TypeInto(dialog, FileName, Path("spreadsheet.asc") + '\n');
                       })
         .ExpectDialog(Dlg::Progress);
     Run(Cmd::Export);
 
-    script.ExpectDialog(Dlg::AsciiImport, [](QDialog& dialog) { Click(dialog, Ctl::Ok); }).ExpectDialog(Dlg::Progress);
+    script
+        .ExpectDialog(Dlg::AsciiImport,
+                      [&](QDialog& dialog) {
+                          EXPECT_EQ(ControlOf<QLineEdit>(dialog, FileName).text(), Path("spreadsheet.ASC"));
+                          Click(dialog, Ctl::Ok);
+                      })
+        .ExpectDialog(Dlg::Progress);
     Run(Cmd::Import);
     EXPECT_EQ(Read(3).address.last, "Quill");
     EXPECT_EQ(Read(4).call.party, "Ada");
@@ -94,17 +104,16 @@ TEST_F(AsciiCommandsTest, ExportAsksBeforeItOverwritesAndNeverTouchesADatabase)
     AddAddress("Quill");
     EXPECT_OK(RvosReplaceFile(Path(), "precious"));
     script
-        .ExpectDialog(
-            Dlg::AsciiExport,
-            [&](QDialog& dialog) {
-                for (const QString& path : {Path(), Path("book.gvl"), installation.Path(), Path("much.longer")})
-                    TypeInto(dialog, FileName, path + '\n');
-                dialog.reject();
-            })
+        .ExpectDialog(Dlg::AsciiExport,
+                      [&](QDialog& dialog) {
+                          for (const QString& path : {Path(), Path("book.gvl"), installation.Path(), Path("")})
+                              TypeInto(dialog, FileName, path + '\n');
+                          dialog.reject();
+                      })
         .ExpectMessage("File out.asc already exists.", Answer::No)
         .ExpectMessage(Str::CannotOpenAsciiFile)
         .ExpectMessage(Str::CannotOpenAsciiFile)
-        .ExpectMessage("one to eight characters");
+        .ExpectMessage(Str::InvalidAsciiFileName);
     Run(Cmd::Export);
     EXPECT_EQ(Written(), "precious");
 }

@@ -2,6 +2,8 @@
 #include "app/start/SingleInstance.h"
 #include "platform/BootPath.h"
 #include "platform/WinIni.h"
+#include "res/Strings.h"
+#include "res/ids/Databases.h"
 #include "res/ids/Shell.h"
 #include "rvdb/system/InitFile.h"
 #include "rvdb/system/LastPath.h"
@@ -102,6 +104,37 @@ TEST_F(StartUpTest, PassesOverMissingAndDamagedDatabasesToARememberedOne)
     EXPECT_EQ(Database().Name(), kBook);
 }
 
+TEST_F(StartUpTest, NamesTheDamagedDatabasesBeforeAskingForAnother)
+{
+    CreateDatabase("CUT");
+    const QString cut = MNDatabase::DataFile(installation.FilesPath(), "CUT");
+    QByteArray bytes;
+    EXPECT_OK(RvosReadFile(cut, bytes));
+    EXPECT_OK(RvosReplaceFile(cut, bytes.first(bytes.size() / 2)));
+    const QString book = MNDatabase::DataFile(installation.FilesPath(), kBook);
+    EXPECT_OK(RvosReadFile(book, bytes));
+    EXPECT_OK(RvosReplaceFile(book, bytes.replace("phone1_description", "phone1_descriptioX")));
+    MNLastPath lastPath(MNUserRecord(installation, "Public", kPublicIndex));
+    for (const char* name : {kBook, "GONE", "CUT"})
+        lastPath.Remember(installation.FilesPath(), name);
+    EXPECT_OK(lastPath.Transfer(TransferMode::Write));
+
+    const auto damage = [&](const QString& name) {
+        return "Opening database " + installation.FilesPath() + name + '\n' + StatusText(Status::Damaged) + '\n' +
+               LoadString(Str::RebuildMayRepair);
+    };
+    script.ExpectMessage(damage("CUT")).ExpectMessage(damage(kBook)).ExpectDialog(Dlg::NoDatabase, [](QDialog& dialog) {
+        Click(dialog, no_database::Exit);
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Launch({}), Status::NoDatabase);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(damage(kBook).toStdString()));
+
+    QByteArray after;
+    EXPECT_OK(RvosReadFile(book, after));
+    EXPECT_TRUE(after == bytes);
+}
+
 TEST_F(StartUpTest, RefusesUnknownUsersAndNamesNoFileAfterThem)
 {
     for (const char* name : {"nobody", "../../x"}) {
@@ -116,6 +149,7 @@ TEST_F(StartUpTest, RefusesUnknownUsersAndNamesNoFileAfterThem)
 TEST_F(StartUpTest, ANetworkedInstallationWantsAName)
 {
     MakeNetworked();
+    script.ExpectMessage(Str::IllegalUserName);
     EXPECT_EQ(Launch({Opening("SHARED")}), Status::Reported);
     EXPECT_OK(Launch({"Public", Opening("SHARED")}));
     EXPECT_OK(Launch({"ann", Opening("SHARED")}));

@@ -7,6 +7,9 @@
 #include "platform/Launcher.h"
 #include "support/SessionBus.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDir>
 
 using namespace std::chrono_literals;
@@ -54,6 +57,25 @@ TEST_F(DdeTest, ServersAnswerAnotherProcess)
     workspace.CloseDatabase();
     EXPECT_EQ(CallDde("RVAB_WinFax", "Request", {"1", "PhonebookAvailable"}), "(['Busy'],)");
     EXPECT_TRUE(CallDde("RVAB_WinFax", "Dance", {"1"}).contains("Error"));
+}
+
+TEST_F(DdeTest, ACallWithArgumentsOfOtherTypesIsToldSo)
+{
+    QDBusConnection caller = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "caller");
+    const auto errorOf = [&](const QString& method, const QVariantList& arguments) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(DdeBusName("RVAB_WinFax"), kDdeObjectPath, kDdeInterface, method);
+        call.setArguments(arguments);
+        const QDBusPendingCall reply = caller.asyncCall(call);
+        WaitFor([&] { return reply.isFinished(); });
+        return reply.error().name();
+    };
+    EXPECT_EQ(errorOf("Connect", {"WinfaxPhonebook"}), "");
+    EXPECT_EQ(errorOf("Poke", {"1", "SetIndex", "1"}), "org.freedesktop.DBus.Error.InvalidArgs");
+    EXPECT_EQ(errorOf("Request", {1u}), "org.freedesktop.DBus.Error.InvalidArgs");
+    EXPECT_EQ(errorOf("Connect", {}), "org.freedesktop.DBus.Error.InvalidArgs");
+    EXPECT_EQ(errorOf("Dance", {1u}), "org.freedesktop.DBus.Error.UnknownMethod");
+    QDBusConnection::disconnectFromBus("caller");
 }
 
 TEST_F(DdeTest, TheLongestUnusedConversationMakesRoom)

@@ -190,3 +190,27 @@ TEST(ModemCall, EndsHoweverTheModemBehaves)
         WaitFor([&] { return call.GetState() == HungUp; });
     }
 }
+
+// A few seconds pass in each, as they do on a port where nothing is attached.
+TEST_F(DialerTest, ASilentModemEndsTheAttemptWithAMessageAndCancelSendsNothingMore)
+{
+    FakeModem modem({});
+    script.ExpectDialog(Dlg::NumberDialer, [](QDialog&) { PressKey(Qt::Key_Return); });
+    ExpectDialing(Str::ModemDoesNotAnswer, Ctl::Cancel);
+    telephony.ShowDialer("123", nullptr);
+    EXPECT_THAT(modem.commands, ElementsAre(kInitCommand));
+}
+
+TEST(ModemCall, AModemThatAnswersAfterTheMessageIsStillDialledWith)
+{
+    FakeModem modem({});
+    ModemCall call("123", DialPort::Com1, {});
+    StrId failure = Str::None;
+    QObject::connect(&call, &ModemCall::Failed, [&](StrId text) { failure = text; });
+    call.Start();
+    WaitFor([&] { return failure == Str::ModemDoesNotAnswer; });
+    modem.Answer("\r\nOK\r\n");
+    WaitFor([&] { return modem.commands.size() == 2; });
+    EXPECT_EQ(modem.commands.back(), "ATDT123;");
+    EXPECT_EQ(call.GetState(), ModemCall::State::Dialing);
+}

@@ -35,6 +35,9 @@ public:
         close(std::exchange(mTerminal, -1));
     }
 
+    /// Says something out of turn, such as the late answer of a slow modem.
+    void Answer(const QByteArray& reply) { Say({reply}); }
+
     QStringList commands; ///< without their carriage returns
 
 private:

@@ -99,6 +99,12 @@ TEST_F(LookupTest, TheFaxProgramStepsAndSeeks)
     }
     EXPECT_FALSE(fax.HandlePoke("Seek", "Doe\tX"));
     EXPECT_EQ(Request("Index"), "2");
+    for (const char* refused : {"-5", "abc", "", "1x", "0x1"}) {
+        EXPECT_FALSE(fax.HandlePoke("SetIndex", refused)) << refused;
+        EXPECT_EQ(Request("Index"), "2") << refused;
+    }
+    EXPECT_TRUE(fax.HandlePoke("SetIndex", "3\r\n"));
+    EXPECT_EQ(Request("Index"), "3");
 
     workspace.CloseDatabase();
     EXPECT_EQ(Request("Total"), "0");

@@ -167,6 +167,10 @@ TEST(AsciiTest, AnExportImportedAgainGivesTheSameEntries)
 TEST(AsciiTest, SkipsAndLogsBadLinesAndLogsWhatItCuts)
 {
     TestDatabase book;
+    // One that anyone may read, as an earlier import could have left it. The log quotes what the file holds.
+    const QString logPath = RVDBAsciiImport::LogPath(book.Database());
+    EXPECT_OK(RvosReplaceFile(logPath, "Line 1 was skipped: Ada's number\n"));
+    QFile::setPermissions(logPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     ModalScript script;
     script.ExpectMessage("Entries imported: 2\nLines skipped: 4\nValues cut or left out: 2");
     const auto orders = OrdersOf({Type, Category, Date, Initial}, {Type, Date, Status});
@@ -182,7 +186,9 @@ TEST(AsciiTest, SkipsAndLogsBadLinesAndLogsWhatItCuts)
                   .status);
 
     QByteArray log;
-    EXPECT_OK(RvosReadFile(RVDBAsciiImport::LogPath(book.Database()), log));
+    EXPECT_OK(RvosReadFile(logPath, log));
+    EXPECT_EQ(QFile::permissions(logPath),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser); // only its owner's
     EXPECT_EQ(log, "Line 1 was skipped: its Type is neither \"Address\" nor \"Phone Call\".\n"
                    "Line 2 was imported, but #13 \"ABC\" was cut to 2 characters.\n"
                    "Line 3 was skipped: #1 \"31/31/31\" is not understood.\n"

@@ -125,6 +125,8 @@ TEST_F(RebuildTest, ADamagedSchemaCostsNothingButAnotherKindOfFileIsLeftAlone)
     for (const QByteArray& damaged :
          {Bytes().replace(0, kPage, QByteArray(kPage, '\xAB')), Bytes().replace("work_city", "work_cixy")}) {
         Store(damaged);
+        EXPECT_EQ(book->Open(), Status::Damaged);
+        EXPECT_TRUE(Bytes() == damaged);
         EXPECT_OK(Rebuild());
         EXPECT_OK(book->Open());
         EXPECT_EQ(Count(), 500);

@@ -260,6 +260,8 @@ TEST_F(Survival, FilesThatAreNotOursToOpen)
         {good.first(good.size() / 2), Status::Damaged},
         {after("PRAGMA application_id = 7"), Status::Damaged},
         {after("DROP TABLE changes"), Status::Damaged},
+        {QByteArray(good).replace("phone1_description", "phone1_descriptioX"), Status::Damaged},
+        {after("CREATE TABLE notes(text)"), Status::Damaged},
         {after("PRAGMA user_version = 2"), Status::NewerVersion},
     };
     book->SetLocation(book.Folder(), "ODD");
@@ -271,6 +273,26 @@ TEST_F(Survival, FilesThatAreNotOursToOpen)
         EXPECT_FALSE(book->IsOpen());
         EXPECT_TRUE(Bytes(odd) == bytes);
     }
+}
+
+TEST_F(Survival, AnEntryThatCouldNotBeReadBackIsNeverSaved)
+{
+    book.AddAddress("Quill");
+    // Another program misspells a column under the open database, as a damaged disk might.
+    SQLite::Database other(file.toStdString(), SQLite::OPEN_READWRITE);
+    const int version = other.execAndGet("PRAGMA schema_version").getInt();
+    other.exec("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, 'phone1_description', "
+               "'phone1_descriptioX') WHERE name = 'entries'; PRAGMA schema_version = " +
+               std::to_string(version + 1));
+
+    ModalScript script;
+    script.ExpectMessage(StatusText(Status::Damaged));
+    MNEntry entry(book.Database());
+    entry.InitNew(EntryType::Address);
+    entry.Record().address.last = "Stone";
+    EXPECT_EQ(entry.Write(), Status::Reported);
+    EXPECT_FALSE(entry.Record().IsStored());
+    EXPECT_EQ(Ask("SELECT group_concat(last_name) FROM entries"), "Quill");
 }
 
 } // namespace

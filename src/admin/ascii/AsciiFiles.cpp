@@ -10,13 +10,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
+#include <climits>
 #include <source_location>
 
 namespace {
-
-constexpr int kMaxExtension = 3;
-constexpr QStringView kRefusedCharacters = u"=+|[];\"<>,?*:\\";
 
 bool CheckFileName(const QString& path)
 {
@@ -65,9 +62,8 @@ bool IsInUse(const QString& path)
 bool IsValidFileName(const QString& path)
 {
     const QString name = path.section(u'/', -1);
-    const qsizetype stem = name.section(u'.', 0, 0).size();
-    return stem > 0 && stem <= kMaxFileStem && name.size() - stem <= 1 + kMaxExtension &&
-           std::ranges::none_of(name, [](QChar c) { return kRefusedCharacters.contains(c); });
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(QChar::Null) &&
+           QFile::encodeName(name).size() <= NAME_MAX;
 }
 
 bool OpenImportFile(QFile& file, const QString& path)

@@ -7,10 +7,9 @@
 
 class MNDatabase;
 
-inline constexpr int kMaxFileStem = 8;
 inline constexpr QStringView kAsciiExtension = u"ASC";
 
-/// The 8.3 rule. It is for the file's own name; folders may be called anything.
+/// Whether the file's own name is one that the file system takes.
 bool IsValidFileName(const QString& path);
 
 bool OpenImportFile(QFile& file, const QString& path);

@@ -9,7 +9,6 @@
 #include "rvdb/system/InitFile.h"
 #include "rvdb/system/LastPath.h"
 #include "rvos/Errors.h"
-#include "rvos/Text.h"
 #include "ui/progress/ThermoDialog.h"
 #include "workspace/Workspace.h"
 
@@ -123,7 +122,7 @@ QString MNExportImportBase::StoreFileName()
         const QFileInfo file(path);
         MNXportInfo last(CurrentDatabase().User());
         last.directory = file.path();
-        last.name = RvosCopyField(file.baseName(), kMaxFileStem);
+        last.name = file.baseName();
         Check(last.Transfer(TransferMode::Write), LoadString(Str::SavingSettings));
     }
     return path;

@@ -25,6 +25,21 @@ Status Told(Status status, StrId doing)
     return Check(status, LoadString(doing)) ? Status::Ok : Status::Reported;
 }
 
+void ReportOpenFailure(Status status, const QString& path, const QString& name)
+{
+    const QString doing = FormatString(Str::OpeningDatabase, path, name);
+    if (status == Status::Damaged)
+        RVErrorRecord::ReportAtSource(status, doing, LoadString(Str::RebuildMayRepair));
+    else
+        RVErrorRecord::ReportAtSource(status, doing);
+}
+
+/// A database that cannot be opened for what its file holds, as opposed to one that is missing or in use.
+bool IsUnusable(Status status)
+{
+    return status == Status::Damaged || status == Status::NewerVersion;
+}
+
 } // namespace
 
 Status MNApp::load()
@@ -66,7 +81,7 @@ Status MNApp::VerifyUser(const QString& name)
     const std::optional<int> index = name.isEmpty() ? kPublicIndex : users.Find(name);
     // Where there are several users, "Public" has to be asked for by name.
     if (!index || (index == kPublicIndex && mCommandLine.isDefaultUser && !mSystem.IsSingleUser()))
-        return RefuseUser(name);
+        return Refuse(Str::IllegalUserName);
 
     mUserIndex = *index;
     mUserName = users.Name(*index);
@@ -78,24 +93,34 @@ Status MNApp::VerifyUser(const QString& name)
     return Told(mDatabase->Init(), Str::LoggingIn);
 }
 
-Status MNApp::RefuseUser(const QString& name) const
-{
-    if (mSystem.IsSingleUser() || !mSplash || !MNSystemUserTable::IsValidName(name))
-        return Refuse(Str::IllegalUserName);
-    qWarning("%s", qPrintable(LoadString(Str::IllegalUserName)));
-    return Status::Reported;
-}
-
+// Those that are damaged are named only if none opens, before the user is asked for another.
 Status MNApp::OpenFirstDatabase()
 {
-    if (const auto& wanted = mCommandLine.startDatabase; wanted && !Failed(OpenQuietly(wanted->path, wanted->name)))
+    std::vector<std::pair<DatabaseLocation, Status>> unusable;
+    const Status status = OpenFirstDatabase(unusable);
+    if (!mDatabase->IsOpen() && status != Status::LoginAbandoned) {
+        for (const auto& [place, reason] : unusable)
+            ReportOpenFailure(reason, place.path, place.name);
+    }
+    return status;
+}
+
+Status MNApp::OpenFirstDatabase(std::vector<std::pair<DatabaseLocation, Status>>& unusable)
+{
+    const auto open = [&](const QString& path, const QString& name) {
+        const Status status = OpenQuietly(path, name);
+        if (IsUnusable(status))
+            unusable.emplace_back(DatabaseLocation{path, name}, status);
+        return status;
+    };
+    if (const auto& wanted = mCommandLine.startDatabase; wanted && !Failed(open(wanted->path, wanted->name)))
         return Status::Ok;
 
     MNLastPath lastPath(mDatabase->User());
     if (const Status status = Told(lastPath.Transfer(TransferMode::Read), Str::LoggingIn); Failed(status))
         return status;
     for (const RememberedDatabase& remembered : lastPath.Databases()) {
-        const Status status = OpenQuietly(remembered.path, remembered.name);
+        const Status status = open(remembered.path, remembered.name);
         if (status == Status::Ok || status == Status::OpenRefused || status == Status::OpenBlocked ||
             status == Status::LoginAbandoned)
             return status;
@@ -117,7 +142,7 @@ Status MNApp::SwitchDb(const QString& path, const QString& name, MNLastPath* las
     const Status status = mDatabase->Open(MNDatabase::OpenMode::Interactive, lastPath);
     if (Failed(status) && status != Status::OpenRefused) {
         if (status != Status::Reported)
-            RVErrorRecord::ReportAtSource(status, FormatString(Str::OpeningDatabase, path, name));
+            ReportOpenFailure(status, path, name);
         mDatabase->SetLocation(path, {});
     }
     return status;

@@ -9,9 +9,9 @@
 #include "rvos/Text.h"
 #include "workspace/Workspace.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 
 // clang-format off
 enum class MNPhonebookConversation::PokeItem {
@@ -124,11 +124,18 @@ bool MNPhonebookConversation::SortBy(const QString& order)
     return true;
 }
 
+// What is not a number from 0 up is refused and changes nothing. 0 comes before the first address, which Inc then
+// steps to; a number past the last, however long, stands for the last.
 bool MNPhonebookConversation::SetIndex(const QString& text)
 {
-    const long wanted = std::strtol(text.toLatin1().constData(), nullptr, 10);
-    mIndex = static_cast<int>(std::clamp<long>(wanted, INT_MIN, Total()));
-    return wanted <= Total();
+    static const QRegularExpression number(QRegularExpression::anchoredPattern(R"(\s*\+?(\d+)\s*)"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return false;
+    bool fits = false;
+    const int wanted = match.capturedView(1).toInt(&fits);
+    mIndex = fits ? std::min(wanted, Total()) : Total();
+    return fits && wanted <= Total();
 }
 
 void MNPhonebookConversation::Search()

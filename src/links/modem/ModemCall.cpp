@@ -13,6 +13,7 @@ namespace {
 constexpr int kMaxDialled = 115;
 constexpr int kMaxReplies = 127;
 constexpr auto kLongestHangUp = 3s;
+constexpr auto kLongestInitialization = 5s; // a modem answers in a fraction of a second
 
 /// It blocks, so that no Cancel can come between a reply and what follows from it.
 void LetModemSettle()
@@ -50,6 +51,8 @@ ModemCall::ModemCall(QString dialString, DialPort port, ModemSettings modem)
 {
     mHangUpLimit.setSingleShot(true);
     connect(&mHangUpLimit, &QTimer::timeout, this, &ModemCall::closeModem);
+    mInitializationLimit.setSingleShot(true);
+    connect(&mInitializationLimit, &QTimer::timeout, this, &ModemCall::GiveUp);
     connect(&mPort, &ComPort::Received, this, &ModemCall::EvCommNotify);
     connect(&mPort, &ComPort::Lost, this, &ModemCall::OnPortLost);
 }
@@ -83,8 +86,10 @@ void ModemCall::EvCommNotify(const QByteArray& bytes)
 
     const bool isOk = reply == Reply::Ok;
     if (mState == State::Initializing && isOk) {
+        mInitializationLimit.stop();
+        mHasGivenUp = false;
         dialANumber();
-    } else if (mState == State::Initializing || (mState == State::Dialed && isOk)) {
+    } else if ((mState == State::Initializing && !mHasGivenUp) || (mState == State::Dialed && isOk)) {
         initializeModem();
     } else if (mState == State::Dialing) {
         OnDialReply(*reply);
@@ -130,8 +135,19 @@ void ModemCall::OnDialReply(Reply reply)
         emit Failed(reply == Reply::Busy ? Str::LineBusy : Str::UnableToDial);
 }
 
+// The port stays open, and Cancel closes the dialog at once, as it does while the modem is being initialised. A modem
+// that answers OK after all is still dialled with.
+void ModemCall::GiveUp()
+{
+    if (mState != State::Initializing)
+        return;
+    mHasGivenUp = true;
+    emit Failed(Str::ModemDoesNotAnswer);
+}
+
 void ModemCall::OnPortLost()
 {
+    mInitializationLimit.stop();
     const State state = std::exchange(mState, State::Idle);
     if (state == State::Initializing)
         emit Failed(Str::PortFailed);
@@ -144,6 +160,8 @@ void ModemCall::OnPortLost()
 void ModemCall::initializeModem()
 {
     mState = State::Initializing;
+    if (!mInitializationLimit.isActive() && !mHasGivenUp)
+        mInitializationLimit.start(kLongestInitialization);
     sendCmdToModem(mModem.initString + QString("S6=%1S11=%2").arg(mModem.toneWaitSeconds).arg(mModem.toneMilliseconds));
 }
 
@@ -166,6 +184,7 @@ void ModemCall::closeModem()
 {
     mState = State::HungUp;
     mHangUpLimit.stop();
+    mInitializationLimit.stop();
     if (mPort.IsOpen())
         mPort.SetLines(false);
     mPort.Close();

@@ -40,6 +40,8 @@ private:
     void EvCommNotify(const QByteArray& bytes);
     std::optional<Reply> getResponse(const QByteArray& bytes);
     void OnDialReply(Reply reply);
+    /// The modem has not answered the initialisation with OK in time.
+    void GiveUp();
     void OnPortLost();
 
     void initializeModem();
@@ -53,6 +55,8 @@ private:
     ModemSettings mModem;
     ComPort mPort;
     QTimer mHangUpLimit;
+    QTimer mInitializationLimit;
     QByteArray mReplies; ///< since the last command
     State mState = State::Idle;
+    bool mHasGivenUp = false; ///< on the initialisation, which an error reply then no longer repeats
 };

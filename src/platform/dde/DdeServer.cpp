@@ -6,6 +6,7 @@
 #include <QDBusMetaType>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -43,6 +44,21 @@ constexpr auto kIntrospection = R"xml(
     </method>
   </interface>
 )xml";
+
+struct Method
+{
+    const char* name;
+    const char* signature; ///< of its arguments
+};
+
+constexpr Method kMethods[] = {{"Connect", "s"}, {"WildConnect", "ss"}, {"Execute", "us"},
+                               {"Poke", "uss"},  {"Request", "us"},     {"Disconnect", "u"}};
+
+const Method* FindMethod(const QString& name)
+{
+    const auto found = std::ranges::find_if(kMethods, [&](const Method& method) { return name == method.name; });
+    return found == std::end(kMethods) ? nullptr : found;
+}
 
 bool IsAnyOr(const QString& wanted, const QString& name)
 {
@@ -82,36 +98,40 @@ bool MNDdeServer::handleMessage(const QDBusMessage& message, const QDBusConnecti
 {
     if (!message.interface().isEmpty() && message.interface() != kDdeInterface)
         return false;
-    const std::optional<QVariantList> values = CallbackDispatcher(message);
-    if (values)
+    if (const std::optional<QVariantList> values = CallbackDispatcher(message))
         connection.send(message.createReply(*values));
-    return values.has_value();
+    else if (const Method* method = FindMethod(message.member()))
+        connection.send(message.createErrorReply(QDBusError::InvalidArgs,
+                                                 QString("%1 takes the arguments \"%2\", not \"%3\"")
+                                                     .arg(method->name, method->signature, message.signature())));
+    else
+        connection.send(
+            message.createErrorReply(QDBusError::UnknownMethod, QString("No method %1").arg(message.member())));
+    return true;
 }
 
 std::optional<QVariantList> MNDdeServer::CallbackDispatcher(const QDBusMessage& call)
 {
     const QVariantList arguments = call.arguments();
-    const auto is = [&](const char* method, const char* signature) {
-        return call.member() == method && call.signature() == signature;
-    };
+    const Method* method = FindMethod(call.member());
+    if (!method || call.signature() != method->signature)
+        return std::nullopt;
+    const std::string_view name = method->name;
     const auto text = [&](int place) { return arguments[place].toString(); };
     const auto conversation = [&] { return findConversation(arguments[0].toUInt()); };
 
-    if (is("Connect", "s"))
+    if (name == "Connect")
         return QVariantList{Connect(text(0))};
-    if (is("WildConnect", "ss"))
+    if (name == "WildConnect")
         return QVariantList{WildConnect(text(0), text(1))};
-    if (is("Execute", "us"))
+    if (name == "Execute")
         return QVariantList{conversation()->HandleExecute(text(1))};
-    if (is("Poke", "uss"))
+    if (name == "Poke")
         return QVariantList{conversation()->HandlePoke(text(1), text(2))};
-    if (is("Request", "us"))
+    if (name == "Request")
         return QVariantList{QVariant(conversation()->HandleRequest(text(1)))};
-    if (is("Disconnect", "u")) {
-        Disconnect(arguments[0].toUInt());
-        return QVariantList();
-    }
-    return std::nullopt;
+    Disconnect(arguments[0].toUInt()); // the last of the methods
+    return QVariantList();
 }
 
 std::unique_ptr<MNConversation> MNDdeServer::ConnectConfirm(const QString& /*topic*/)

@@ -48,7 +48,8 @@ public:
     bool InitializeDde();
     void FinalizeDde();
 
-    /// The values of the reply to a call; nothing when it is none of the interface's.
+    /// The values of the reply to a call; nothing when it is none of the interface's methods, or its arguments are not
+    /// of their types.
     std::optional<QVariantList> CallbackDispatcher(const QDBusMessage& call);
 
 protected:

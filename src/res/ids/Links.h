@@ -47,6 +47,7 @@ inline constexpr StrId DdeErrorCaption{35505};
 inline constexpr StrId MeetingMailSubject{35507};
 inline constexpr StrId TaskMailSubject{35508};
 inline constexpr StrId AddressMailSubject{35509};
+inline constexpr StrId ModemDoesNotAnswer{35510};
 } // namespace Str
 
 namespace phone_dialer {

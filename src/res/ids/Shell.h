@@ -12,6 +12,7 @@ inline constexpr StrId NoSystemFile{19};
 inline constexpr StrId OpeningDatabase{32500};
 inline constexpr StrId Installing{32540};
 inline constexpr StrId LoggingIn{32541};
+inline constexpr StrId RebuildMayRepair{32542};
 
 // Questions and messages of the frame
 inline constexpr StrId NotAvailable{18};

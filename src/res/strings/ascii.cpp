@@ -11,9 +11,7 @@ const StringTable kStrings{
                             "Data Files (*.dat)|*.dat|All Files (*.*)|*.*|"},
     {Str::BrowseForAsciiFile, "Browse for a File"},
     {Str::BeginImportOrExportHint, "Begin import or export operation"},
-    {Str::InvalidAsciiFileName,
-     "The file's name must have one to eight characters, and its extension at most three, as in "
-     "FRIENDS.ASC. These may not be used in it:  = + | [ ] ; : \\ \" < > , ? *"},
+    {Str::InvalidAsciiFileName, "The name of the file is missing, or it is one that the file system does not allow."},
     {Str::ImportProgressCaption, "Ascii Import Progress"},
     {Str::ExportProgressCaption, "Ascii Export Progress"},
     {Str::ExportingTo, "Exporting to %s"},

@@ -30,6 +30,7 @@ const StringTable kStrings{
     {Str::MeetingMailSubject, "Meeting Notification"},
     {Str::TaskMailSubject, "Task Assigned"},
     {Str::AddressMailSubject, "Mailing Address"},
+    {Str::ModemDoesNotAnswer, "The modem does not answer. Check the modem, and its port in Setup > Telephone."},
 };
 
 } // namespace

@@ -11,6 +11,7 @@ const StringTable kStrings{
     {Str::OpeningDatabase, "Opening database %s%s"},
     {Str::Installing, "Creating the data folder"},
     {Str::LoggingIn, "Logging in"},
+    {Str::RebuildMayRepair, "File > Rebuild Database can recover what is left of it."},
 
     {Str::NotAvailable, "Function not yet available."},
     {Str::AreYouSure, "Are you sure you want to %s %u entr%s"},

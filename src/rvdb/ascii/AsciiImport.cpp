@@ -110,8 +110,14 @@ void RVDBAsciiImport::Skip(std::int64_t line, const QString& reason)
 
 void RVDBAsciiImport::Log(const QString& text)
 {
-    if (!std::exchange(mHasLogged, true) && !mLog.open(QIODevice::WriteOnly))
+    // It lies in the shared folder and quotes the file, so it is its owner's alone, whatever an older one was.
+    const auto openPrivately = [this] {
+        return mLog.open(QIODevice::WriteOnly) && mLog.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    };
+    if (!std::exchange(mHasLogged, true) && !openPrivately()) {
+        mLog.cancelWriting();
         RVErrorRecord::ShowMessage(Str::CannotOpenLog);
+    }
     if (mLog.isOpen())
         mLog.write(text.toUtf8() + '\n');
 }

@@ -6,6 +6,7 @@
 #include "rvdb/rebuild/Salvage.h"
 #include "rvdb/rebuild/SchemaPages.h"
 #include "rvos/Errors.h"
+#include "rvos/File.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -78,14 +79,18 @@ Status BackUpAndReplace(const RebuildRequest& request, QFile& original, QFile& d
     QFile::remove(backup + "-journal"); // of a lost database of that name; it would be played back into this one
     if (const Status status = CopyFile(original, backup, permissions, feedback); Failed(status))
         return status;
+    // The backup is surely there before the original is replaced, and the rebuilt database once it is reported done.
+    static_cast<void>(RvosSyncFolder(request.folder));
 
     feedback.SetMessage(LoadString(Str::RebuildReplacing));
     const Status status = CopyFile(draft, original.fileName(), permissions, feedback);
-    if (Failed(status))
+    if (Failed(status)) {
         QFile::remove(backup);
-    else
-        LockFile::Open(MNDatabase::LockFileOf(request.folder, request.backupName));
-    return status;
+        return status;
+    }
+    LockFile::Open(MNDatabase::LockFileOf(request.folder, request.backupName));
+    static_cast<void>(RvosSyncFolder(request.folder));
+    return Status::Ok;
 }
 
 } // namespace

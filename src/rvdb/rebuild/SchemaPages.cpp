@@ -20,12 +20,6 @@ constexpr qsizetype kPageCountAt = 28, kPageCountSize = 4;
 /// By their places in the file.
 using Pages = std::map<qint64, QByteArray>;
 
-Status MakeModel(Store& model)
-{
-    const Status status = model.Open(":memory:");
-    return Failed(status) ? status : model.Write([&] { CreateSchema(model); });
-}
-
 /// Empty when it cannot be read.
 QStringList DescribeSchema(Store& store)
 {

@@ -18,9 +18,7 @@
 #include <QScopeGuard>
 
 #include <SQLiteCpp/Backup.h>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace {
 
@@ -34,15 +32,6 @@ QString AsFolder(const QString& folder)
 bool IsUsableName(const QString& name)
 {
     return !name.isEmpty() && !name.contains(u'/');
-}
-
-void SyncFolder(const QString& folder)
-{
-    const int descriptor = ::open(QFile::encodeName(folder + u'.').constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
 }
 
 // Opens `store` on a temporary file for `fill`. The file gets its name last: a database is there whole or not at all.
@@ -77,7 +66,7 @@ Status MakeDatabase(const QString& folder, const QString& name, Store& store, co
     if (!QFile::rename(draft, dataFile))
         return QFile::exists(dataFile) ? Status::FileExists : Status::FileError;
     LockFile::Open(MNDatabase::LockFileOf(folder, name));
-    SyncFolder(folder);
+    static_cast<void>(RvosSyncFolder(folder));
     return Status::Ok;
 }
 

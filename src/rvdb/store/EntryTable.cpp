@@ -160,8 +160,10 @@ void EntryTable::Scan(EntryId first, EntryId last, EntryRecord& record, const st
 
 EntryId EntryTable::Insert(const EntryRecord& record)
 {
-    static const std::string sql = "INSERT INTO entries VALUES(nullif(?, 0), 1" +
-                                   Listed(WrittenColumns(), [](const ColumnDefinition&) { return "?"; }) + ")";
+    // By name, so that a table whose columns are not the ones written refuses the row rather than takes it unreadable.
+    static const std::string sql =
+        "INSERT INTO entries(id, revision" + Listed(WrittenColumns(), std::mem_fn(&ColumnDefinition::name)) +
+        ") VALUES(nullif(?, 0), 1" + Listed(WrittenColumns(), [](const ColumnDefinition&) { return "?"; }) + ")";
     SqlQuery insert = mStore.Query(sql, record.IsStored() ? record.id : kNoEntry);
     BindRow(insert, record);
     insert.Run();

@@ -4,6 +4,8 @@
 #include "rvdb/store/FieldValues.h"
 #include "rvdb/store/Store.h"
 
+#include <QStringList>
+
 #include <string>
 
 namespace {
@@ -57,6 +59,31 @@ constexpr const char* kListTables = R"(
     CREATE TABLE address_formats(id INTEGER PRIMARY KEY, name TEXT, labels TEXT, layout BLOB);
 )";
 
+// Every column of every table, in order. One wrong letter in a name leaves a file that SQLite reads without complaint,
+// and not one entry that can be read or written.
+QStringList DescribeTables(Store& store)
+{
+    QStringList columns;
+    for (SqlQuery row = store.Query("SELECT printf('%s.%s %s %d %d', t.name, c.name, c.type, c.pk, c.\"notnull\") "
+                                    "FROM sqlite_schema AS t, pragma_table_info(t.name) AS c WHERE t.type = 'table' "
+                                    "ORDER BY t.name, c.cid");
+         row.Step();)
+        columns += row.Text(0);
+    return columns;
+}
+
+Status CheckTables(Store& store)
+{
+    Store model;
+    QStringList expected;
+    Status status = MakeModel(model);
+    if (!Failed(status))
+        status = model.Read([&] { expected = DescribeTables(model); });
+    if (Failed(status))
+        return status;
+    return DescribeTables(store) == expected ? Status::Ok : Status::Damaged;
+}
+
 } // namespace
 
 void CreateSchema(Store& store)
@@ -67,6 +94,12 @@ void CreateSchema(Store& store)
     sql.exec(EntryTable::CreateStatement());
     for (const char* statements : {kEntryIndexes, kEntryTables, kDatabaseTables, kListTables})
         sql.exec(statements);
+}
+
+Status MakeModel(Store& model)
+{
+    const Status status = model.Open(":memory:");
+    return Failed(status) ? status : model.Write([&] { CreateSchema(model); });
 }
 
 Status CheckVersion(Store& store)
@@ -80,7 +113,9 @@ Status CheckSchema(Store& store)
 {
     if (const Status status = CheckVersion(store); Failed(status))
         return status;
-    return store.Scalar("SELECT count(*) FROM options") == 1 ? Status::Ok : Status::Damaged;
+    if (store.Scalar("SELECT count(*) FROM options") != 1)
+        return Status::Damaged;
+    return CheckTables(store);
 }
 
 DatabaseOptions ReadOptions(Store& store)

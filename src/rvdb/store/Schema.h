@@ -8,10 +8,12 @@
 class Store;
 
 void CreateSchema(Store& store);
+/// Opens `model` in memory with the tables that CreateSchema makes, to compare files with.
+Status MakeModel(Store& model);
 
 /// Damaged for a file that is not one of our databases, NewerVersion for one that we must not touch.
 Status CheckVersion(Store& store);
-/// The same, and Damaged without its options.
+/// The same, and Damaged without its options or when its tables and their columns are not the ones this version makes.
 Status CheckSchema(Store& store);
 
 DatabaseOptions ReadOptions(Store& store);
