@@ -63,7 +63,7 @@ TEST_F(AddressEditor, EveryFieldIsTypedSavedAndSurvivesAnotherVisit)
     PickTab(editor, Section::PhoneNumbers);
     TypeText("2125551234\t12\t+49 221 123456789012");
     PickTab(editor, Section::Notes);
-    TypeText("Ünïcode ✓\nsecond line");
+    TypeNotes("Ünïcode ✓\nsecond line");
     PickTab(editor, Section::CustomFields);
     TypeText("α\tβ");
     PickTab(editor, Section::EmailAddresses);
@@ -264,6 +264,19 @@ TEST_F(AddressEditor, TheFormatNamesAndHidesFieldsAndTheUserChoosesTheFirstPage)
     EXPECT_EQ(FocusedId(), First);
 }
 
+TEST_F(AddressEditor, InitialHasAHiddenAltKeyAndMrMsNone)
+{
+    MNEntryModify& editor = Modify(book.AddAddress("Quill"));
+    EXPECT_EQ(editor.ControlText(InitialLabel), "Initial");
+    EXPECT_EQ(editor.ControlText(SalutationLabel), "Mr/Ms");
+
+    PickTab(editor, Section::PhoneNumbers);
+    PressKey(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(FocusedId(), Initial);
+    PressKey(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(FocusedId(), Initial);
+}
+
 TEST_F(AddressEditor, ZoomedNotesFillTheWindowAndGiveItBack)
 {
     MNEntryModify& editor = Add(EntryType::Address);
@@ -281,7 +294,8 @@ TEST_F(AddressEditor, ZoomedNotesFillTheWindowAndGiveItBack)
     Settle();
     EXPECT_EQ(notes.size(), usual);
 
-    TypeText("UNSPECIFIED.");
+    EXPECT_EQ(notes.Text(), "Unspecified.");
+    TypeNotes("UNSPECIFIED.");
     script.ExpectMessage(Str::ExitTextField, Answer::Yes);
     PressKey(Qt::Key_Escape);
     EXPECT_EQ(FocusedId(), Ctl::Ok);
@@ -389,7 +403,7 @@ TEST_F(SharedAddressEditor, AFailedWriteKeepsTheEditorItsTextAndItsLock)
     const EntryId id = book.AddAddress("Quill");
     MNEntryModify& editor = Modify(id);
     PickTab(editor, Section::Notes);
-    TypeText("Precious");
+    TypeNotes("Precious");
 
     editor.Entry().Record().type = EntryType::Multiple; // which the engine refuses
     script.ExpectMessage(Str::SavingEntry);

@@ -87,7 +87,8 @@ void CallBlock::FillFromEntry()
 
 void CallBlock::FillUnchanged()
 {
-    for (const int id : {Party, PartyLabel, Number, NumberLabel, Length, LengthLabel, TimerLabel, TimerOn, TimerOff})
+    // The timer stays at hand: a length that it counts is given to every call.
+    for (const int id : {Party, PartyLabel, Number, NumberLabel, Length, LengthLabel})
         mEditor.EnableControl(id, false);
     mEditor.ShowControl(DirectionUnchanged, true);
     mEditor.SetChecked(DirectionUnchanged);
@@ -103,6 +104,8 @@ std::optional<int> CallBlock::Validate()
     if (!parseDuration())
         return Length;
     mRecord.call.minutes = mTimer.Minutes();
+    if (EntryTemplate* changes = Changes(); changes && !ReadsUnchanged(Length))
+        changes->callMinutes = mRecord.call.minutes;
     return std::nullopt;
 }
 
