@@ -269,6 +269,7 @@ TEST_F(AddressEditor, InitialHasAHiddenAltKeyAndMrMsNone)
     MNEntryModify& editor = Modify(book.AddAddress("Quill"));
     EXPECT_EQ(editor.ControlText(InitialLabel), "Initial");
     EXPECT_EQ(editor.ControlText(SalutationLabel), "Mr/Ms");
+    EXPECT_EQ(editor.Control<QComboBox>(Salutation).maxVisibleItems(), 4);
 
     PickTab(editor, Section::PhoneNumbers);
     PressKey(Qt::Key_I, Qt::AltModifier);
@@ -336,8 +337,9 @@ TEST_F(AddressEditor, TenSalutationsAreRememberedAndNoBlankOnes)
         MNUserInitFile settings(book->User());
         settings.SelectSection("Mr/Ms");
         settings.DeleteKey("Name4");
+        settings.WriteString("Name1", QString(60, u'x'));
     }
-    EXPECT_EQ(ReadSalutations(book->User()).size(), 3);
+    EXPECT_THAT(ReadSalutations(book->User()), ElementsAre(QString(50, u'x'), "Ms.", "Mrs."));
 }
 
 TEST_F(SharedAddressEditor, AnEntryInUseOpensReadOnlyAndIsNotWritten)
@@ -365,6 +367,7 @@ TEST_F(SharedAddressEditor, RightsDecideWhatOpensAndWhatCanBeDone)
     const EntryId shared = book.AddAddress("Reed", "", [&](EntryRecord& record) {
         record.rights = {everyone, everyone};
     });
+    const EntryId shown = book.AddAddress("Stone", "", [&](EntryRecord& record) { record.rights = {everyone, {}}; });
     {
         RecordingWorkspace asBob(*bob);
         script.ExpectMessage("No Viewing Rights.");
@@ -372,6 +375,11 @@ TEST_F(SharedAddressEditor, RightsDecideWhatOpensAndWhatCanBeDone)
         MNEntryModify& editor = Modify(shared);
         EXPECT_TRUE(editor.MayModify());
         EXPECT_FALSE(editor.Control(Delete).isEnabled());
+        EXPECT_EQ(MNEntryModify::ModifyEntry(shared), nullptr) << "the editor that holds it comes to the top";
+
+        MNEntryModify& viewer = Modify(shown);
+        EXPECT_FALSE(viewer.MayModify());
+        EXPECT_NE(&Modify(shown), &viewer) << "what is only viewed is not held";
     }
 
     const auto cleo = book.Login("Cleo");

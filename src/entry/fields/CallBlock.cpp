@@ -6,6 +6,7 @@
 #include "rvdb/Database.h"
 #include "rvos/Clock.h"
 #include "ui/buttons/SmartButton.h"
+#include "ui/drawing/Gdi.h"
 #include "ui/edits/TimeEdit.h"
 #include "workspace/Workspace.h"
 
@@ -58,6 +59,7 @@ void CallBlock::Fill()
         status.addItem(LoadString(Str::EditorUnchanged));
     for (int index = 0; index < CallFields::kStatuses; ++index)
         status.addItem(Database().CallStatus().GetLabel(index));
+    RVGdi::SetCBToExactSize(status, status.count());
 
     mTimer = CallTimer(mEditor.Draft().IsNew() ? 0 : mRecord.call.minutes);
     if (mEditor.Draft().IsNew())
