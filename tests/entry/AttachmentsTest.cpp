@@ -1,13 +1,13 @@
 #include "res/ids/Attachments.h"
-#include "res/ids/Pictures.h"
 
 #include "PageHost.h"
 #include "entry/attachments/AttachmentsPage.h"
 #include "res/Strings.h"
+#include "res/ids/Pictures.h"
 #include "support/Controls.h"
 #include "support/Desktop.h"
-#include "support/ModalScript.h"
 #include "support/Input.h"
+#include "support/ModalScript.h"
 #include "support/Printers.h"
 #include "ui/buttons/SmartButton.h"
 
@@ -87,7 +87,8 @@ TEST_F(Attachments, ThePageAttachesModifiesAndDetaches)
     Click(editor, Attach);
     script.ExpectDialog<QFileDialog>([&](QFileDialog& browser) {
         for (const QPushButton* button : browser.findChildren<QPushButton*>())
-            EXPECT_TRUE(button->isHidden() || dynamic_cast<const MNSmartButton*>(button)) << button->text().toStdString();
+            EXPECT_TRUE(button->isHidden() || dynamic_cast<const MNSmartButton*>(button))
+                << button->text().toStdString();
         EXPECT_EQ(ControlOf<MNSmartButton>(browser, Ctl::Cancel).BitmapId(), Bmp::Cancel);
         TypeText(letter);
         EXPECT_EQ(ControlOf<MNSmartButton>(browser, Ctl::Ok).BitmapId(), Bmp::Ok);

@@ -11,8 +11,8 @@ namespace {
 
 const ControlKind kKind{tpl::AddressLayoutGrid::kKind, ControlKind::Plain<LayoutGridControl>};
 
-constexpr int kGap = 4;          ///< between fields, and between lines
-constexpr int kRightMargin = 5;  ///< that no name is drawn into
+constexpr int kGap = 4;         ///< between fields, and between lines
+constexpr int kRightMargin = 5; ///< that no name is drawn into
 
 QString FieldText(eAddressFieldID field)
 {

@@ -9,8 +9,8 @@
 #include "rvdb/format/NumberFormat.h"
 #include "rvos/Clock.h"
 #include "rvos/Errors.h"
-#include "ui/edits/DateEdit.h"
 #include "ui/drawing/Gdi.h"
+#include "ui/edits/DateEdit.h"
 #include "ui/edits/SpinEdit.h"
 #include "workspace/Workspace.h"
 
@@ -145,7 +145,9 @@ bool MNCyclicalInput::CanClose()
 // Only the pattern and the years of the days go; what else the stored form holds stays with the entry.
 void MNCyclicalInput::CmHandleCycClearBtn()
 {
-    const auto withoutYear = [](un_date_time date) { return un_date_time(0, date.Month(), date.Day(), date.Minutes()); };
+    const auto withoutYear = [](un_date_time date) {
+        return un_date_time(0, date.Month(), date.Day(), date.Minutes());
+    };
     RecurrenceRule cleared = mStored.Ended();
     cleared.start = withoutYear(mStored.start);
     cleared.end = withoutYear(mStored.end);

@@ -3,8 +3,8 @@
 #include "links/OpenDatabase.h"
 #include "links/pbx/DialerCommands.h"
 #include "links/pbx/RingingDialog.h"
-#include "rvdb/Database.h"
 #include "res/ids/Links.h"
+#include "rvdb/Database.h"
 #include "rvdb/format/NameFormat.h"
 #include "workspace/Workspace.h"
 

@@ -297,8 +297,7 @@ RecurrenceRule RecurrenceRule::FromBytes(QByteArrayView bytes)
     in >> groupWord >> fieldWord;
     RecurrenceRule rule = Decode({static_cast<Group>(groupWord >> kGroupShift), fieldWord >> kMainShift,
                                   fieldWord >> kDetailShift & kFieldMask});
-    rule.entryBits =
-        (groupWord & kEntryBitsOfFirstWord) | (fieldWord & kEntryBitsOfSecondWord) << kSecondWordShift;
+    rule.entryBits = (groupWord & kEntryBitsOfFirstWord) | (fieldWord & kEntryBitsOfSecondWord) << kSecondWordShift;
     rule.start = readDate();
     rule.end = readDate();
     while (!in.atEnd())
