@@ -66,8 +66,8 @@ MNTextEditor::MNTextEditor(QWidget* parent, Buttons buttons)
         Cursor().ScrollTo(row);
         PaintEditor();
     });
-    connect(mHorizontalBar, &QScrollBar::valueChanged, this, [this](int origin) {
-        ScrollHorizontally(origin);
+    connect(mHorizontalBar, &QScrollBar::valueChanged, this, [this](int step) {
+        ScrollHorizontally(step * mAverageWidth);
         PaintEditor();
     });
     connect(&mBlinkTimer, &QTimer::timeout, this, &MNTextEditor::BlinkCaret);

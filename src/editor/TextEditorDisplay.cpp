@@ -77,9 +77,11 @@ void MNTextEditor::PlaceControls()
     mHorizontalBar->setVisible(ScrollableWidth() > 0);
 }
 
+// Sideways the text scrolls by whole average characters, and so far that the last of them is seen whole.
 int MNTextEditor::ScrollableWidth() const
 {
-    return std::max(int(mNote.Text().Breaker().WrapWidth()) - mTextArea.width(), 0);
+    const int beyond = int(mNote.Text().Breaker().WrapWidth()) - mTextArea.width();
+    return beyond > 0 ? (beyond + mAverageWidth - 1) / mAverageWidth * mAverageWidth : 0;
 }
 
 void MNTextEditor::ScrollHorizontally(int origin)
@@ -111,10 +113,10 @@ void MNTextEditor::SetScrollBars()
     mVerticalBar->setValue(Cursor().FirstRow());
 
     const QSignalBlocker horizontal(mHorizontalBar);
-    mHorizontalBar->setRange(0, ScrollableWidth());
-    mHorizontalBar->setSingleStep(mAverageWidth);
-    mHorizontalBar->setPageStep(mTextArea.width());
-    mHorizontalBar->setValue(mOrigin);
+    mHorizontalBar->setRange(0, ScrollableWidth() / mAverageWidth);
+    mHorizontalBar->setSingleStep(1);
+    mHorizontalBar->setPageStep(std::max(mTextArea.width() / mAverageWidth, 1));
+    mHorizontalBar->setValue(mOrigin / mAverageWidth);
 }
 
 // Brings everything that shows the note's state up to date; every change ends here.

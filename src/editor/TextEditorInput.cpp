@@ -128,7 +128,12 @@ void MNTextEditor::mousePressEvent(QMouseEvent* event)
     if (!mActive || event->button() != Qt::LeftButton)
         return;
     mDragPoint = event->pos();
-    MoveCaretTo(event->pos(), event->modifiers().testFlag(Qt::ShiftModifier) ? Selecting::Yes : Selecting::No);
+    const Selecting selecting = event->modifiers().testFlag(Qt::ShiftModifier) ? Selecting::Yes : Selecting::No;
+    // Only a click without a selection goes on to the row below the window; with one it means the last row in view.
+    QPoint point = event->pos();
+    if (selecting == Selecting::Yes || Cursor().HasSelection())
+        point.setY(std::min(point.y(), RowRect(Cursor().VisibleRows() - 1).bottom()));
+    MoveCaretTo(point, selecting);
 }
 
 void MNTextEditor::mouseMoveEvent(QMouseEvent* event)

@@ -77,18 +77,18 @@ Status EntryDraft::Open(EntryId id)
         RVErrorRecord::ShowMessage(Str::EntryTypeNotEditable, Box::Information);
         return Status::Cancelled;
     }
-    if (RaiseEditorOf(id))
-        return Status::Cancelled;
-
     mMayModify = mEntry.CanModify();
     return mMayModify ? Lock(id) : Status::Ok;
 }
 
+// An entry that one of this program's editors holds is shown there; one that the user may only view opens once more.
 Status EntryDraft::Lock(EntryId id)
 {
     const Status status = ReadForChange(mEntry, id);
     mMayModify = mEntry.IsLocked();
     if (status == Status::Locked) {
+        if (RaiseEditorOf(id))
+            return Status::Cancelled;
         RVErrorRecord::ShowMessage(Str::EntryInUseReadOnly, Box::Information);
         return Status::Ok;
     }

@@ -37,7 +37,7 @@ DlgId DetermineDialogResourceID(EntryType type)
 HelpId HelpContextOf(const EntryDraft& draft)
 {
     if (draft.Entry().Type() == EntryType::Address)
-        return draft.StoredId() == kNoEntry && !draft.IsMultiple() ? HelpOf(Cmd::AddAddress) : Help::ModifyAddress;
+        return draft.StoredId() == kNoEntry ? HelpOf(Cmd::AddAddress) : Help::ModifyAddress;
     return draft.Entry().Type() == EntryType::PhoneCall ? Help::PhoneCallEditor : Help::MultipleModify;
 }
 

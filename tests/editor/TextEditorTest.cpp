@@ -179,6 +179,18 @@ TEST_F(TextEditor, DraggingBelowTheWindowSelectsOnUntilTheEnd)
     EXPECT_EQ(editor.SelectedText(), "");
 }
 
+TEST_F(TextEditor, AClickBelowTheWholeRowsScrollsOnlyWithoutASelection)
+{
+    const QString text = QString("line\n").repeated(30) + "last";
+    const QPoint below(20, editor.height() - 2);
+    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+        Load(text);
+        QTest::mouseClick(&editor, Qt::LeftButton, modifier, below);
+        EXPECT_EQ(editor.GetCaretPos().firstLine, modifier == Qt::NoModifier ? 1 : 0);
+        EXPECT_EQ(editor.SelectedText().isEmpty(), modifier == Qt::NoModifier);
+    }
+}
+
 TEST_F(TextEditor, ScrollsSidewaysToTheCaretInAWideNote)
 {
     const auto bars = editor.findChildren<QScrollBar*>();
@@ -190,5 +202,17 @@ TEST_F(TextEditor, ScrollsSidewaysToTheCaretInAWideNote)
     PressKey(Qt::Key_End);
     EXPECT_TRUE(bar.isVisible());
     EXPECT_GT(bar.value(), 0);
+    const auto caretX = [&] { return editor.inputMethodQuery(Qt::ImCursorRectangle).toRect().x(); };
     EXPECT_TRUE(editor.rect().contains(editor.inputMethodQuery(Qt::ImCursorRectangle).toRect()));
+
+    // The bar moves the text by whole average characters, as far as the last one.
+    const int average = QFontMetrics(editor.inputMethodQuery(Qt::ImFont).value<QFont>()).averageCharWidth();
+    auto& steps = const_cast<QScrollBar&>(bar);
+    const int before = caretX();
+    steps.triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(caretX() - before, average);
+    steps.setValue(0);
+    const int leftmost = caretX();
+    steps.setValue(steps.maximum());
+    EXPECT_EQ((leftmost - caretX()) % average, 0);
 }

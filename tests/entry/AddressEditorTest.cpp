@@ -63,7 +63,7 @@ TEST_F(AddressEditor, EveryFieldIsTypedSavedAndSurvivesAnotherVisit)
     PickTab(editor, Section::PhoneNumbers);
     TypeText("2125551234\t12\t+49 221 123456789012");
     PickTab(editor, Section::Notes);
-    TypeText("Ünïcode ✓\nsecond line");
+    TypeNotes("Ünïcode ✓\nsecond line");
     PickTab(editor, Section::CustomFields);
     TypeText("α\tβ");
     PickTab(editor, Section::EmailAddresses);
@@ -264,6 +264,20 @@ TEST_F(AddressEditor, TheFormatNamesAndHidesFieldsAndTheUserChoosesTheFirstPage)
     EXPECT_EQ(FocusedId(), First);
 }
 
+TEST_F(AddressEditor, InitialHasAHiddenAltKeyAndMrMsNone)
+{
+    MNEntryModify& editor = Modify(book.AddAddress("Quill"));
+    EXPECT_EQ(editor.ControlText(InitialLabel), "Initial");
+    EXPECT_EQ(editor.ControlText(SalutationLabel), "Mr/Ms");
+    EXPECT_EQ(editor.Control<QComboBox>(Salutation).maxVisibleItems(), 4);
+
+    PickTab(editor, Section::PhoneNumbers);
+    PressKey(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(FocusedId(), Initial);
+    PressKey(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(FocusedId(), Initial);
+}
+
 TEST_F(AddressEditor, ZoomedNotesFillTheWindowAndGiveItBack)
 {
     MNEntryModify& editor = Add(EntryType::Address);
@@ -281,7 +295,8 @@ TEST_F(AddressEditor, ZoomedNotesFillTheWindowAndGiveItBack)
     Settle();
     EXPECT_EQ(notes.size(), usual);
 
-    TypeText("UNSPECIFIED.");
+    EXPECT_EQ(notes.Text(), "Unspecified.");
+    TypeNotes("UNSPECIFIED.");
     script.ExpectMessage(Str::ExitTextField, Answer::Yes);
     PressKey(Qt::Key_Escape);
     EXPECT_EQ(FocusedId(), Ctl::Ok);
@@ -322,8 +337,9 @@ TEST_F(AddressEditor, TenSalutationsAreRememberedAndNoBlankOnes)
         MNUserInitFile settings(book->User());
         settings.SelectSection("Mr/Ms");
         settings.DeleteKey("Name4");
+        settings.WriteString("Name1", QString(60, u'x'));
     }
-    EXPECT_EQ(ReadSalutations(book->User()).size(), 3);
+    EXPECT_THAT(ReadSalutations(book->User()), ElementsAre(QString(50, u'x'), "Ms.", "Mrs."));
 }
 
 TEST_F(SharedAddressEditor, AnEntryInUseOpensReadOnlyAndIsNotWritten)
@@ -351,6 +367,7 @@ TEST_F(SharedAddressEditor, RightsDecideWhatOpensAndWhatCanBeDone)
     const EntryId shared = book.AddAddress("Reed", "", [&](EntryRecord& record) {
         record.rights = {everyone, everyone};
     });
+    const EntryId shown = book.AddAddress("Stone", "", [&](EntryRecord& record) { record.rights = {everyone, {}}; });
     {
         RecordingWorkspace asBob(*bob);
         script.ExpectMessage("No Viewing Rights.");
@@ -358,6 +375,11 @@ TEST_F(SharedAddressEditor, RightsDecideWhatOpensAndWhatCanBeDone)
         MNEntryModify& editor = Modify(shared);
         EXPECT_TRUE(editor.MayModify());
         EXPECT_FALSE(editor.Control(Delete).isEnabled());
+        EXPECT_EQ(MNEntryModify::ModifyEntry(shared), nullptr) << "the editor that holds it comes to the top";
+
+        MNEntryModify& viewer = Modify(shown);
+        EXPECT_FALSE(viewer.MayModify());
+        EXPECT_NE(&Modify(shown), &viewer) << "what is only viewed is not held";
     }
 
     const auto cleo = book.Login("Cleo");
@@ -389,7 +411,7 @@ TEST_F(SharedAddressEditor, AFailedWriteKeepsTheEditorItsTextAndItsLock)
     const EntryId id = book.AddAddress("Quill");
     MNEntryModify& editor = Modify(id);
     PickTab(editor, Section::Notes);
-    TypeText("Precious");
+    TypeNotes("Precious");
 
     editor.Entry().Record().type = EntryType::Multiple; // which the engine refuses
     script.ExpectMessage(Str::SavingEntry);

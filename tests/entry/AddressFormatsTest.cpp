@@ -49,6 +49,23 @@ TEST(LabelLayout, AMovedFieldLeavesNoGap)
     }
 }
 
+TEST(LayoutDesigner, NamesStopFivePixelsShortOfTheRightEdge)
+{
+    LabelLayout layout;
+    layout.Insert({{0, 0}, true}, Company);
+    LayoutGridControl grid(nullptr);
+    grid.SetLayout(layout);
+    grid.resize(60, 200);
+    const QImage picture = grid.grab().toImage();
+    const QRect name = grid.FieldRects()[0][0];
+    ASSERT_GT(name.right(), grid.width());
+    const QRgb base = grid.palette().base().color().rgb();
+    for (int y = name.top(); y <= name.bottom(); ++y) {
+        for (int x = grid.width() - 5; x < grid.width() - 2; ++x)
+            EXPECT_EQ(picture.pixel(x, y), base) << x << ", " << y;
+    }
+}
+
 TEST(LayoutDesigner, FieldsAreDraggedOntoAboutAndOffTheLabel)
 {
     using namespace address_layout;

@@ -3,13 +3,17 @@
 #include "PageHost.h"
 #include "entry/attachments/AttachmentsPage.h"
 #include "res/Strings.h"
+#include "res/ids/Pictures.h"
 #include "support/Controls.h"
 #include "support/Desktop.h"
+#include "support/Input.h"
 #include "support/ModalScript.h"
 #include "support/Printers.h"
+#include "ui/buttons/SmartButton.h"
 
 #include <QFile>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -81,8 +85,19 @@ TEST_F(Attachments, ThePageAttachesModifiesAndDetaches)
     page.Attach({"/a", "/b"});
     script.ExpectDialog<QFileDialog>([&](QFileDialog&) { TypeText(letter + '\n'); });
     Click(editor, Attach);
-    EXPECT_EQ(RowsOf(editor, List), QStringList({"/a", "/b", letter}));
+    script.ExpectDialog<QFileDialog>([&](QFileDialog& browser) {
+        for (const QPushButton* button : browser.findChildren<QPushButton*>())
+            EXPECT_TRUE(button->isHidden() || dynamic_cast<const MNSmartButton*>(button))
+                << button->text().toStdString();
+        EXPECT_EQ(ControlOf<MNSmartButton>(browser, Ctl::Cancel).BitmapId(), Bmp::Cancel);
+        TypeText(letter);
+        EXPECT_EQ(ControlOf<MNSmartButton>(browser, Ctl::Ok).BitmapId(), Bmp::Ok);
+        Click(browser, Ctl::Ok);
+    });
+    Click(editor, Attach);
+    EXPECT_EQ(RowsOf(editor, List), QStringList({"/a", "/b", letter, letter}));
 
+    Click(editor, Detach);
     Click(editor, Detach);
     script.ExpectDialog(Dlg::AttachmentCommand, [](QDialog& dialog) {
         ControlOf(dialog, attachment_command::FileName).setProperty("text", "");

@@ -51,6 +51,13 @@ protected:
         QTest::mouseClick(&tabs, Qt::LeftButton, {}, tab.center());
     }
 
+    /// Types over the whole text of the focused notes: a new entry's say "Unspecified.".
+    static void TypeNotes(const QString& text)
+    {
+        PressKey(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        TypeText(text);
+    }
+
     static int FocusedId() { return QApplication::focusWidget() ? ControlId(*QApplication::focusWidget()) : Ctl::None; }
     static bool IsLatched(MNEntryModify& editor, int id) { return editor.Control<RVSmartButton>(id).IsLatched(); }
 

@@ -1,4 +1,5 @@
 #include "EntryEditorFixture.h"
+#include "res/ids/Commands.h"
 #include "res/ids/WhoCat.h"
 
 #include <QComboBox>
@@ -62,6 +63,33 @@ TEST_F(MultipleModify, ChangesOnlyWhatDoesNotReadUnchanged)
         EXPECT_EQ(book.Read(call.id), call);
     }
     EXPECT_EQ(workspace.Selection().Count(), 0);
+}
+
+TEST_F(MultipleModify, TheTimerCanTimeOneLengthForEveryCall)
+{
+    const auto timed = [](EntryRecord& record) { record.call.minutes = 7; };
+    const std::vector<EntryRecord> calls{Select(EntryType::PhoneCall, timed), Select(EntryType::PhoneCall, timed)};
+
+    Run(Dlg::PhoneCallEditor, [this](MNEntryModify& editor) {
+        EXPECT_FALSE(editor.Control(Length).isEnabled() || editor.Control(LengthLabel).isEnabled());
+        for (const int id : {TimerLabel, TimerOn, TimerOff})
+            EXPECT_TRUE(editor.Control(id).isEnabled()) << id;
+        EXPECT_TRUE(editor.IsChecked(TimerOff));
+        Click(editor, TimerOn);
+        clock.Advance(std::chrono::minutes(3));
+        emit workspace.Events().Tick();
+        EXPECT_NE(editor.ControlText(Length), "Unchanged");
+    });
+
+    for (const EntryRecord& call : calls)
+        EXPECT_EQ(book.Read(call.id).call.minutes, 3);
+}
+
+TEST_F(MultipleModify, AddressesAreHelpedLikeANewOne)
+{
+    Select(EntryType::Address, [](EntryRecord&) {});
+    Select(EntryType::Address, [](EntryRecord&) {});
+    Run(Dlg::AddressEditor, [](MNEntryModify&) { EXPECT_EQ(CurrentHelpContext(), HelpOf(Cmd::AddAddress)); });
 }
 
 TEST_F(MultipleModify, OffsetsMoveEachEntryFromItsOwnDateAndLockedOnesAreCounted)

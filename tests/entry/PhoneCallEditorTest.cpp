@@ -43,7 +43,7 @@ TEST_F(PhoneCallEditor, EveryFieldIsTypedSavedAndSurvivesAnotherVisit)
     MNEntryModify& editor = Add(EntryType::PhoneCall);
     EXPECT_EQ(editor.windowTitle(), "Adding Phone Call");
     EXPECT_EQ(editor.ControlText(PartyLabel), "T&o");
-    TypeText("Rückruf ☎");
+    TypeNotes("Rückruf ☎");
     Click(editor, Incoming);
     EXPECT_EQ(editor.ControlText(PartyLabel), "Fr&om");
     TypeInto(editor, Party, "zoë ørsted\t2125551234\ttomorrow\t930 pm\t1.5 h\t");

@@ -39,6 +39,20 @@ void Choose(MNDialog& dialog, int id, const QString& item)
     ASSERT_EQ(dialog.ControlText(id), item);
 }
 
+/// Chooses in the interval list, and leaves it.
+void ChoosePattern(MNDialog& dialog, const QString& name)
+{
+    dialog.FocusControl(ids::Interval);
+    Choose(dialog, ids::Interval, name);
+    dialog.FocusControl(Ctl::Ok);
+    CloseLists(dialog);
+}
+
+int FocusedId()
+{
+    return QApplication::focusWidget() ? ControlId(*QApplication::focusWidget()) : Ctl::None;
+}
+
 class RecurrenceDialog : public testing::Test
 {
 protected:
@@ -98,8 +112,7 @@ TEST_F(RecurrenceDialog, EachPatternRecursWhenItWasToldToAndReopensUnchanged)
         SCOPED_TRACE(interval);
         rule = {};
         Edit([&, interval = interval, steps = steps](MNDialog& dialog) {
-            Choose(dialog, ids::Interval, interval);
-            Settle();
+            ChoosePattern(dialog, interval);
             steps(dialog);
         });
         EXPECT_EQ(rule.NextOccurrence(kWednesday, book->Calendar()).value_or(un_date_time()).ToQDate(), next);
@@ -167,8 +180,60 @@ TEST_F(RecurrenceDialog, NoDatesMeanAlwaysAndClearEndsTheRule)
         EXPECT_EQ(dialog.ControlText(ids::End), "None");
         Click(dialog, ids::Clear);
     };
+    rule.entryBits = 0xABC;
+    rule.keptDetail = 5;
     EXPECT_EQ(Edit(clear, EntryType::Task), Ctl::Cancel);
-    EXPECT_EQ(rule, RecurrenceRule());
+    EXPECT_EQ(rule.pattern, None);
+    EXPECT_FALSE(rule.start.HasDate() || rule.end.HasDate());
+    EXPECT_EQ(rule.end.Month(), 12);
+    EXPECT_EQ(rule.entryBits, 0xABC);
+    EXPECT_EQ(rule.DetailField(), 5);
+}
+
+TEST_F(RecurrenceDialog, DownOpensTheListsAndThePatternChangesWhenItsListIsLeft)
+{
+    rule = {.pattern = Weekly, .weekdays = 2, .start = kWednesday};
+    Edit([](MNDialog& dialog) {
+        auto& interval = dialog.Control<QComboBox>(ids::Interval);
+        dialog.FocusControl(ids::Interval);
+        QTest::keyClick(&interval, Qt::Key_Down);
+        EXPECT_EQ(interval.currentIndex(), static_cast<int>(Weekly));
+        EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+        CloseLists(dialog);
+
+        dialog.FocusControl(ids::Interval);
+        Choose(dialog, ids::Interval, "Monthly/Weekday"); // as a typed letter would
+        Settle();
+        EXPECT_EQ(dialog.FindControl(ids::Occurrence), nullptr);
+        dialog.FocusControl(Ctl::Ok);
+        CloseLists(dialog);
+        auto& occurrences = dialog.Control<QComboBox>(ids::Occurrence);
+
+        dialog.SetChecked(kFriday);
+        dialog.FocusControl(ids::Occurrence);
+        QTest::keyClick(&occurrences, Qt::Key_Down);
+        EXPECT_EQ(occurrences.currentIndex(), 0);
+        CloseLists(dialog);
+        EXPECT_EQ(FocusedId(), ids::Sunday);
+    });
+    EXPECT_EQ(rule.pattern, MonthlyWeekday);
+    EXPECT_EQ(rule.weekday, 6);
+}
+
+TEST_F(RecurrenceDialog, DailyKeepsTheWeekOfABiWeeklyRule)
+{
+    const int nextWeek = 1 - RvosGetWeekParity(kWednesday, book->Calendar().weekStart);
+    rule = {.pattern = BiWeekly, .weekdays = 32, .weekParity = nextWeek, .start = kWednesday};
+    Edit([](MNDialog& dialog) { ChoosePattern(dialog, "Daily"); });
+    EXPECT_EQ(rule.pattern, Daily);
+
+    rule = RecurrenceRule::FromBytes(rule.ToBytes());
+    Edit([](MNDialog& dialog) {
+        ChoosePattern(dialog, "Bi-Weekly");
+        EXPECT_TRUE(dialog.IsChecked(ids::NextWeek));
+    });
+    EXPECT_EQ(rule.pattern, BiWeekly);
+    EXPECT_EQ(rule.weekParity, nextWeek);
 }
 
 TEST_F(RecurrenceDialog, OnlyADayOfTheSeriesIsASingleOccurrence)

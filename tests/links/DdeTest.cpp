@@ -157,5 +157,7 @@ TEST_F(LinksTest, WithoutABusTheLinksAreOff)
     script.ExpectMessage(Str::DdeError);
     StartDdeLinks();
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_THAT(script.Messages().back().text.toStdString(), testing::MatchesRegex("Error - [0-9]+"));
+    EXPECT_EQ(script.Messages().back().caption, "Error");
     EXPECT_EQ(MNWinFaxGoIdle(), DdeResult::NoServer);
 }

@@ -119,7 +119,7 @@ TEST_F(LookupTest, TheFaxProgramGetsAnAddressInItsOwnFormats)
         entry.address.phones[0] = Phone("+44 20 7946 0958", "7");
         entry.address.phones[3] = Phone("123 4567", "12");
         entry.address.emails[0].address = "jane@acme.example";
-        entry.notes.text = "First line\nSecond line";
+        entry.notes.text = "First line\nSecond line, which takes the notes past the length that is sent with them";
     });
     Search({"FullName=Doe"});
     const std::pair<const char*, const char*> answers[] = {
@@ -130,7 +130,8 @@ TEST_F(LookupTest, TheFaxProgramGetsAnAddressInItsOwnFormats)
         {"Phone2", "Office +44 20 7946 0958 X7"},
         {"Phone3", ""},
         {"Phone4", "Car [1] (555) 123-4567 X12"},
-        {"EntireRecord", "Profess|Doe|Jane|Acme|1 Main St|Floor 2|New York|NY|10001||First line|"
+        {"EntireRecord", "Profess|Doe|Jane|Acme|1 Main St|Floor 2|New York|NY|10001||"
+                         "First line\nSecond line, which takes the notes past the length that is sent with|"
                          "|||+44 20 7946 0958 X7||F|1|212|555-9999|||||jane@acme.example||||"},
         {"Weather", "no data"},
     };

@@ -77,8 +77,10 @@ TEST_F(MailTest, TheLoginIsAskedOnceAndStoredProtected)
     ExpectLogin("", "sesame");
     EXPECT_EQ(Send(1), 0);
     EXPECT_EQ(Send(-1), 9) << "the failure to send outweighs the closing";
+    EXPECT_EQ(mail.SendMessage(EntryType::Address, 2, "Yo", static_cast<Mode>(2)), 0);
     EXPECT_EQ(qgetenv("MAIL_CALLS"), "send 7,,Hi,1;open ann;send 1,Mailing Address,Hello,0;close;"
-                                     "open ann;send -1,Mailing Address,Hello,0;close;");
+                                     "open ann;send -1,Mailing Address,Hello,0;close;"
+                                     "open ann;send 2,Mailing Address,Yo,0;close;");
 
     const QString stored = GetUserProfileString("External Email", "PW", 999);
     EXPECT_FALSE(stored.contains("sesame") || QByteArray::fromBase64(stored.toLatin1()).contains("sesame"));

@@ -2,6 +2,7 @@
 #include "LinksTest.h"
 #include "admin/setup/UserProfile.h"
 #include "links/DdeLinks.h"
+#include "links/callerid/CallerList.h"
 #include "links/dialer/DialerDialog.h"
 #include "links/pbx/PhoneServer.h"
 #include "res/Strings.h"
@@ -24,7 +25,7 @@ void Announce(const QStringList& commands)
 class PhoneSystemTest : public LinksTest
 {
 protected:
-    PhoneSystemTest()
+    explicit PhoneSystemTest(TestDatabase::Kind kind = TestDatabase::SingleUser) : LinksTest(kind)
     {
         StartDdeLinks();
         WriteUserProfileString("DDE Dialer", "Server", "AxxConnect");
@@ -47,6 +48,12 @@ protected:
 
     SessionBus bus;
     RecordingDdeServer phones{"AxxConnect", "System"};
+};
+
+class SharedPhoneSystemTest : public PhoneSystemTest
+{
+protected:
+    SharedPhoneSystemTest() : PhoneSystemTest(TestDatabase::Networked) {}
 };
 
 } // namespace
@@ -148,4 +155,20 @@ TEST_F(PhoneSystemTest, ACallCanBeAnsweredWithNoDatabaseOpen)
     Announce({kJaneRings});
     EXPECT_THAT(phones.received, ElementsAre(R"([AnswerCall ("c1")])"));
     EXPECT_THAT(workspace.editors, IsEmpty());
+}
+
+TEST_F(SharedPhoneSystemTest, TheLinkedEntryIsToldOnlyWithALogToGoWithIt)
+{
+    const Permission everyone{Audience::Everyone, {}};
+    book.Modify(jane, [&](EntryRecord& entry) { entry.rights = {everyone, everyone}; });
+    const auto cleo = book.Login("Cleo"); // who may add no entries
+    const RecordingWorkspace asCleo(*cleo);
+    WriteUserProfileString("DDE Dialer", "Server", "AxxConnect");
+    script.ExpectDialog(Dlg::CallRinging, [this](QDialog& dialog) {
+        EXPECT_EQ(SelectedCaller(ControlOf<QListWidget>(dialog, call_ringing::Callers)), jane);
+        Click(dialog, call_ringing::AnswerAndLog);
+    });
+    Announce({kJaneRings});
+    EXPECT_THAT(phones.received, ElementsAre(R"([AnswerCall ("c1")])"));
+    EXPECT_THAT(asCleo.editors, IsEmpty());
 }

@@ -1,5 +1,6 @@
 // The rules that need no window: dial strings, line settings and the telephone system's language.
 #include "links/dialer/DialString.h"
+#include "links/dialer/DialerDialog.h"
 #include "links/modem/ModemCall.h"
 #include "links/pbx/PhoneCommand.h"
 #include "support/Printers.h"
@@ -47,6 +48,19 @@ TEST(DialString, ChoosesTheCodeByItsIndex)
     plan.defaultCode = 8;
     for (const auto& [code, dialled] : {std::pair(0, "723"), {2, "823"}, {8, "723"}, {-1, "23"}, {255, "23"}})
         EXPECT_EQ(BuildDialString("23", code, plan), dialled);
+}
+
+TEST(DialerNameLine, KeepsTheBlankAfterAFirstName)
+{
+    const std::pair<AddressFields, const char*> cases[] = {
+        {{.last = "Doe", .first = "Jane", .company = "Acme"}, "Jane Doe - Acme"},
+        {{.first = "Jo", .company = "Acme"}, "Jo  - Acme"},
+        {{.last = "Doe", .company = "Acme"}, "Doe - Acme"},
+        {{.company = "Acme"}, "Acme"},
+        {{.last = "Doe", .first = "Jane"}, "Jane Doe"},
+    };
+    for (const auto& [address, line] : cases)
+        EXPECT_EQ(DialerNameLine(address), line);
 }
 
 TEST(LineSettings, FollowTheModemSettings)

@@ -86,4 +86,31 @@ TEST(Recurrence, StoredFormIsFixedAndBearsDamage)
     EXPECT_TRUE((RecurrenceRule{.pattern = Weekly, .start = kStart}).ToBytes().isEmpty());
 }
 
+TEST(Recurrence, TheEntrysBitsAndTheDetailOfDailyAndWeeklyAreCarriedThrough)
+{
+    using Words = std::pair<quint16, quint16>;
+    const auto words = [](const QByteArray& bytes) {
+        return Words(qFromLittleEndian<quint16>(bytes.data()), qFromLittleEndian<quint16>(bytes.data() + 2));
+    };
+    QByteArray stored = RecurrenceRule{.pattern = Weekly, .weekdays = 10, .start = kStart}.ToBytes();
+    qToLittleEndian<quint16>(0x5A5, stored.data());
+    qToLittleEndian<quint16>(10 << 9 | 3 << 2 | 2, stored.data() + 2);
+
+    RecurrenceRule rule = RecurrenceRule::FromBytes(stored);
+    EXPECT_EQ(rule.pattern, Weekly);
+    EXPECT_EQ(rule.weekdays, 10);
+    EXPECT_EQ(rule.ToBytes(), stored);
+    rule.pattern = Daily;
+    EXPECT_EQ(words(rule.ToBytes()), Words(0x5A5, 127 << 9 | 3 << 2 | 2));
+    rule.pattern = MonthlyWeekday;
+    rule.occurrence = 2;
+    rule.weekday = 4;
+    EXPECT_EQ(words(rule.ToBytes()), Words(2 << 11 | 0x5A5, 2 << 9 | 4 << 2 | 2));
+
+    const RecurrenceRule ended = rule.Ended();
+    EXPECT_FALSE(ended.IsRecurring());
+    EXPECT_EQ(ended.entryBits, rule.entryBits);
+    EXPECT_EQ(ended.DetailField(), 4);
+}
+
 } // namespace

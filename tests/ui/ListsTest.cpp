@@ -6,6 +6,7 @@
 #include "ui/lists/FieldMover.h"
 #include "ui/lists/FieldScroller.h"
 #include "ui/lists/PictureListBox.h"
+#include "ui/lists/TabStops.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -123,6 +124,32 @@ TEST(FieldScroller, TypedTextStaysWithItsItem)
     EXPECT_EQ(scroller.GetItem(9), std::nullopt);
     bar.setValue(0);
     EXPECT_EQ(edits[0].text(), "first");
+}
+
+TEST(TabStops, LineTheSecondColumnUpWhateverTheFirstHolds)
+{
+    QListWidget list;
+    list.resize(400, 100);
+    list.setFocusPolicy(Qt::NoFocus);
+    list.setItemDelegate(new TabStopDelegate(&list, 100));
+    list.addItems({"1\tX", "(212) 555-1234 x999\tX"});
+    Activate(list);
+    const QImage picture = list.viewport()->grab().toImage();
+
+    const auto lastInk = [&](int row) {
+        const QRect rect = list.visualItemRect(list.item(row));
+        for (int x = rect.right(); x >= rect.left(); --x) {
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                if (qGray(picture.pixel(x, y)) < 128)
+                    return x;
+            }
+        }
+        return -1;
+    };
+    const int stop = DialogUnitsToPixels(list.fontMetrics(), 100);
+    EXPECT_GT(stop, list.fontMetrics().horizontalAdvance("(212) 555-1234 x999"));
+    EXPECT_GT(lastInk(0), stop);
+    EXPECT_EQ(lastInk(0), lastInk(1));
 }
 
 TEST(PictureList, RefusesWhatIsNotThere)

@@ -11,6 +11,9 @@ class MNAttachFileOpenDlg : public QFileDialog
 {
 public:
     explicit MNAttachFileOpenDlg(QWidget* parent);
+
+private:
+    void UsePictureButtons();
 };
 
 class MNAttachModDlg : public MNDialog

@@ -15,12 +15,11 @@ using namespace entry_editor;
 
 namespace {
 
-/// A long name must not widen the editor.
+/// A long name is cut, so that it cannot widen the editor.
 QString Shortened(const QString& text)
 {
     constexpr int kMaxSummary = 16;
-    const QString dots = "...";
-    return text.size() <= kMaxSummary ? text : RvosCopyField(text, kMaxSummary - dots.size()) + dots;
+    return RvosCopyField(text, kMaxSummary);
 }
 
 } // namespace

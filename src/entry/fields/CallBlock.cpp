@@ -6,6 +6,7 @@
 #include "rvdb/Database.h"
 #include "rvos/Clock.h"
 #include "ui/buttons/SmartButton.h"
+#include "ui/drawing/Gdi.h"
 #include "ui/edits/TimeEdit.h"
 #include "workspace/Workspace.h"
 
@@ -58,6 +59,7 @@ void CallBlock::Fill()
         status.addItem(LoadString(Str::EditorUnchanged));
     for (int index = 0; index < CallFields::kStatuses; ++index)
         status.addItem(Database().CallStatus().GetLabel(index));
+    RVGdi::SetCBToExactSize(status, status.count());
 
     mTimer = CallTimer(mEditor.Draft().IsNew() ? 0 : mRecord.call.minutes);
     if (mEditor.Draft().IsNew())
@@ -87,7 +89,8 @@ void CallBlock::FillFromEntry()
 
 void CallBlock::FillUnchanged()
 {
-    for (const int id : {Party, PartyLabel, Number, NumberLabel, Length, LengthLabel, TimerLabel, TimerOn, TimerOff})
+    // The timer stays at hand: a length that it counts is given to every call.
+    for (const int id : {Party, PartyLabel, Number, NumberLabel, Length, LengthLabel})
         mEditor.EnableControl(id, false);
     mEditor.ShowControl(DirectionUnchanged, true);
     mEditor.SetChecked(DirectionUnchanged);
@@ -103,6 +106,8 @@ std::optional<int> CallBlock::Validate()
     if (!parseDuration())
         return Length;
     mRecord.call.minutes = mTimer.Minutes();
+    if (EntryTemplate* changes = Changes(); changes && !ReadsUnchanged(Length))
+        changes->callMinutes = mRecord.call.minutes;
     return std::nullopt;
 }
 

@@ -148,7 +148,7 @@ void DateBlock::ClearReminders()
 
 void DateBlock::switchToSingleDayEntry()
 {
-    mRecord.recurrence = {};
+    mRecord.recurrence = mRecord.recurrence.Ended();
     mEditor.EnableControl(Purge, true);
     ShowDate();
 }
@@ -189,9 +189,10 @@ void DateBlock::CmHandleRecurringBtn()
         rule.start = mDefaultDate.WithMinutes(0);
         rule.end = RecurrenceRule::kNever;
     }
-    if (!rule.IsRecurring())
+    if (!rule.IsRecurring()) {
+        mRecord.recurrence = rule;
         switchToSingleDayEntry();
-    else if (isConfirmed)
+    } else if (isConfirmed)
         StartRecurring(rule);
 }
 

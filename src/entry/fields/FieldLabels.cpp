@@ -13,19 +13,23 @@ using namespace entry_editor;
 
 namespace {
 
+constexpr char16_t kNoKey = 0;
+
 struct LabelledField
 {
     eAddressFieldID field;
     int label;
     int edit; ///< on an address page, counted from its first
     char16_t key;
+    char16_t fieldKey = key; ///< that reaches the field when its label lacks the letter
 };
 
+// Initial and Mr/Ms are never underlined: Initial is reached by an Alt key of its own, and Mr/Ms by none.
 constexpr std::array kUpperFields{
     LabelledField{eAddressFieldID::Last, LastLabel, Last, u'L'},
     LabelledField{eAddressFieldID::First, FirstLabel, First, u'F'},
-    LabelledField{eAddressFieldID::Initial, InitialLabel, Initial, u'I'},
-    LabelledField{eAddressFieldID::Salutation, SalutationLabel, Salutation, u'M'},
+    LabelledField{eAddressFieldID::Initial, InitialLabel, Initial, kNoKey, u'I'},
+    LabelledField{eAddressFieldID::Salutation, SalutationLabel, Salutation, kNoKey},
     LabelledField{eAddressFieldID::Nickname, NicknameLabel, Nickname, u'N'},
     LabelledField{eAddressFieldID::Title, TitleLabel, Title, u'T'},
     LabelledField{eAddressFieldID::Company, CompanyLabel, Company, u'C'},
@@ -43,6 +47,8 @@ constexpr std::array kPageFields{
 QString WithMnemonic(const QString& name, QChar key)
 {
     QString caption = AsCaption(name);
+    if (key == kNoKey)
+        return caption;
     const qsizetype place = caption.indexOf(caption.contains(key) ? key : key.toLower());
     return place < 0 ? caption : caption.insert(place, u'&');
 }
@@ -51,7 +57,7 @@ QString WithMnemonic(const QString& name, QChar key)
 void KeepKey(QWidget& edit, const QLabel& label, QChar letter)
 {
     delete edit.findChild<QShortcut*>();
-    if (!QKeySequence::mnemonic(label.text()).isEmpty())
+    if (letter == kNoKey || !QKeySequence::mnemonic(label.text()).isEmpty())
         return;
     const auto focus = [&edit] { edit.setFocus(Qt::ShortcutFocusReason); };
     new QShortcut(QKeySequence(Qt::ALT | Qt::Key(letter.unicode())), &edit, &edit, focus, focus);
@@ -70,7 +76,7 @@ void Relabel(MNEntryModify& editor, const RVAddressFormat& format, const Labelle
     edit.setVisible(isShown);
     if (!name.isEmpty())
         edit.setAccessibleName(name);
-    KeepKey(edit, label, row.key);
+    KeepKey(edit, label, row.fieldKey);
     if (editId == Date)
         editor.ShowControl(DateButton, isShown);
 }

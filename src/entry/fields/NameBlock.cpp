@@ -4,6 +4,7 @@
 #include "entry/fields/Salutations.h"
 #include "res/ids/EntryEditor.h"
 #include "rvdb/Database.h"
+#include "ui/drawing/Gdi.h"
 
 #include <QComboBox>
 
@@ -37,6 +38,7 @@ void NameBlock::Fill()
     auto& salutations = mEditor.Control<QComboBox>(Salutation);
     salutations.clear();
     salutations.addItems(ReadSalutations(Database().User()));
+    RVGdi::SetCBToExactSize(salutations, salutations.count());
     salutations.setCurrentIndex(salutations.findText(mRecord.address.salutation));
 
     for (const NameField& field : kFields) {

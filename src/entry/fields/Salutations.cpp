@@ -3,11 +3,13 @@
 #include "res/Strings.h"
 #include "res/ids/EntryEditor.h"
 #include "rvdb/system/InitFile.h"
+#include "rvos/Text.h"
 
 namespace {
 
 constexpr auto kSection = "Mr/Ms";
 constexpr int kMaxSalutations = 10;
+constexpr int kLongestSalutation = 50; ///< of those read
 
 QString KeyOf(qsizetype index)
 {
@@ -27,7 +29,7 @@ QStringList ReadSalutations(const MNUserRecord& user)
         const std::optional<QString> next = settings.ReadString(KeyOf(salutations.size()));
         if (!next)
             break;
-        salutations.append(*next);
+        salutations.append(RvosCopyField(*next, kLongestSalutation));
     }
     return salutations;
 }

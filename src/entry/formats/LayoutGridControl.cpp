@@ -11,7 +11,8 @@ namespace {
 
 const ControlKind kKind{tpl::AddressLayoutGrid::kKind, ControlKind::Plain<LayoutGridControl>};
 
-constexpr int kGap = 4; ///< between fields, and between lines
+constexpr int kGap = 4;         ///< between fields, and between lines
+constexpr int kRightMargin = 5; ///< that no name is drawn into
 
 QString FieldText(eAddressFieldID field)
 {
@@ -70,7 +71,7 @@ void LayoutGridControl::paintEvent(QPaintEvent* /*event*/)
     const qreal radius = CornerSize() / 2.0;
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 
-    painter.setClipRect(rect().adjusted(0, 0, -kGap, 0));
+    painter.setClipRect(rect().adjusted(0, 0, -kRightMargin, 0));
     const LayoutRects rects = FieldRects();
     for (std::size_t line = 0; line < rects.size(); ++line) {
         for (std::size_t position = 0; position < rects[line].size(); ++position)

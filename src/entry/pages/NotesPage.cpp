@@ -20,9 +20,17 @@ NotesPage::NotesPage(MNEntryModify& editor)
     connect(&mText, &MNTextEditor::FocusChanged, this, &NotesPage::ShowFocus);
 }
 
+QString NotesPage::ShownText() const
+{
+    if (Changes())
+        return QString(kBlanksOfMultipleModify, u' ');
+    return mRecord.notes.text.isEmpty() ? LoadString(Str::UnspecifiedNotes) : mRecord.notes.text;
+}
+
+// An entry without notes says so, and saying so is stored as no notes.
 void NotesPage::Fill()
 {
-    mText.ResetEditor({.text = Changes() ? QString(kBlanksOfMultipleModify, u' ') : mRecord.notes.text,
+    mText.ResetEditor({.text = ShownText(),
                        .tabWidth = mRecord.notes.tabWidth,
                        .wrapWidth = mRecord.notes.wrapWidth,
                        .readOnly = Changes() || !mEditor.MayModify(),

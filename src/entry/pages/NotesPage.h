@@ -14,6 +14,7 @@ public:
     void ReadBack() override;
 
 private:
+    QString ShownText() const;
     void ShowFocus(bool focused);
     void Leave();
 

@@ -9,12 +9,15 @@
 #include "rvdb/format/NumberFormat.h"
 #include "rvos/Clock.h"
 #include "rvos/Errors.h"
+#include "ui/drawing/Gdi.h"
 #include "ui/edits/DateEdit.h"
 #include "ui/edits/SpinEdit.h"
 #include "workspace/Workspace.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <bit>
@@ -45,6 +48,34 @@ private:
     std::function<void()> mHandler;
 };
 
+/// Calls a handler when the focus goes from a control to another of the same window, once it has arrived.
+class FocusLeftWatcher : public QObject
+{
+public:
+    FocusLeftWatcher(QWidget& control, std::function<void(QWidget& next)> handler)
+        : QObject(&control), mControl(control), mHandler(std::move(handler))
+    {
+        control.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*control*/, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        QWidget* next = QApplication::focusWidget();
+        if (next && next->window() == mControl.window())
+            QTimer::singleShot(0, this, [this, next = QPointer(next)] {
+                if (next && QApplication::focusWidget() != &mControl)
+                    mHandler(*next);
+            });
+        return false;
+    }
+
+private:
+    QWidget& mControl;
+    std::function<void(QWidget& next)> mHandler;
+};
+
 int ParityOfThisWeek()
 {
     return RvosGetWeekParity(RvosGetNow(), CurrentDatabase().Calendar().weekStart);
@@ -73,11 +104,14 @@ void MNCyclicalInput::SetupWindow()
     mRule.pattern = ShownPattern(mStored);
     auto& interval = Control<QComboBox>(ids::Interval);
     interval.setCurrentIndex(static_cast<int>(mRule.pattern));
-    connect(&interval, &QComboBox::currentIndexChanged, this, &MNCyclicalInput::CmHandleIntervalInput);
+    RVGdi::SetCBExtendedUI(interval);
+    // The pattern changes as the list is left, and not while the keys step through it.
+    new FocusLeftWatcher(interval, [this](const QWidget& next) {
+        if (ControlId(next) != Ctl::Cancel)
+            CmHandleIntervalInput();
+    });
     OnListClosed(ids::Interval, [this] {
-        if (std::exchange(mPatternIsNew, false))
-            FocusFirstField();
-        else
+        if (!CmHandleIntervalInput())
             FocusControl(Ctl::Ok);
     });
 
@@ -99,6 +133,8 @@ void MNCyclicalInput::EvActivate()
 
 bool MNCyclicalInput::CanClose()
 {
+    // A picture button takes no focus, so its click has not yet left the list.
+    TakeChosenPattern();
     if ((HasBounds() && !CheckBounds()) || !ReadPattern())
         return false;
     mStored = mRule;
@@ -106,9 +142,17 @@ bool MNCyclicalInput::CanClose()
     return true;
 }
 
+// Only the pattern and the years of the days go; what else the stored form holds stays with the entry.
 void MNCyclicalInput::CmHandleCycClearBtn()
 {
-    mStored = {};
+    const auto withoutYear = [](un_date_time date) {
+        return un_date_time(0, date.Month(), date.Day(), date.Minutes());
+    };
+    RecurrenceRule cleared = mStored.Ended();
+    cleared.start = withoutYear(mStored.start);
+    cleared.end = withoutYear(mStored.end);
+    cleared.excluded = mStored.excluded;
+    mStored = std::move(cleared);
     EndDialog(Ctl::Cancel);
 }
 
@@ -172,17 +216,28 @@ bool MNCyclicalInput::CheckBounds()
     return false;
 }
 
-void MNCyclicalInput::CmHandleIntervalInput(int index)
+bool MNCyclicalInput::CmHandleIntervalInput()
 {
-    RecurrenceRule values = StartingValues(static_cast<RecurrencePattern>(index), mStored, RvosGetNow());
+    if (!TakeChosenPattern())
+        return false;
+    FocusFirstField();
+    return true;
+}
+
+bool MNCyclicalInput::TakeChosenPattern()
+{
+    const auto chosen = static_cast<RecurrencePattern>(Control<QComboBox>(ids::Interval).currentIndex());
+    if (chosen == mRule.pattern)
+        return false;
+    RecurrenceRule values = StartingValues(chosen, mStored, RvosGetNow());
     values.start = mRule.start;
     values.end = mRule.end;
     values.excluded = std::move(mRule.excluded);
     mRule = std::move(values);
-    mPatternIsNew = true;
     setupChangeableAreas();
     if (mRule.pattern == YearlyDate)
         Control<MNDateEdit>(ids::YearlyDate).ShowDate(RvosGetNow());
+    return true;
 }
 
 void MNCyclicalInput::OnListClosed(int id, std::function<void()> handler)
@@ -273,8 +328,9 @@ void MNCyclicalInput::setupOccFld()
         occurrences.addItem(RvdbFormatOrdinal(number));
     occurrences.addItem(LoadString(Str::LastValueWord));
     occurrences.setMaxVisibleItems(occurrences.count());
+    RVGdi::SetCBExtendedUI(occurrences);
     occurrences.setCurrentIndex(NumberInField(mRule.pattern, mRule.occurrence) - 1);
-    OnListClosed(ids::Occurrence, [this] { FocusControl(ids::Sunday + std::countr_zero(CheckedWeekdays())); });
+    OnListClosed(ids::Occurrence, [this] { FocusControl(ids::Sunday); });
 
     MergeControlsIntoDlg(ids::SecondArea, Dlg::WeekdayButtonsPage);
     SetChecked(ids::Sunday + mRule.weekday - 1);
@@ -283,6 +339,7 @@ void MNCyclicalInput::setupOccFld()
         MergeControlsIntoDlg(ids::ThirdArea, Dlg::MonthPage);
         auto& months = Control<QComboBox>(ids::Month);
         months.setMaxVisibleItems(months.count());
+        RVGdi::SetCBExtendedUI(months);
         months.setCurrentIndex(mRule.month - 1);
         OnListClosed(ids::Month, [this] { FocusControl(Ctl::Ok); });
     }

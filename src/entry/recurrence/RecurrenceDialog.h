@@ -37,7 +37,9 @@ private:
     void callupCalendar(const Bound& bound);
     bool CheckBounds();
 
-    void CmHandleIntervalInput(int index);
+    /// Whether a pattern other than the one shown was chosen; its fields are then shown instead.
+    bool CmHandleIntervalInput();
+    bool TakeChosenPattern();
     void CmHandleCycClearBtn();
     void OnListClosed(int id, std::function<void()> handler);
     void DropList(int id);
@@ -62,5 +64,4 @@ private:
     RecurrenceRule mRule; ///< as the fields were last filled or read
     EntryType mType;
     bool mWasActive = false;
-    bool mPatternIsNew = false; ///< and the focus has not been to its fields yet
 };

@@ -44,7 +44,10 @@ RecurrenceRule StartingValues(RecurrencePattern pattern, const RecurrenceRule& s
     RecurrenceRule values;
     values.pattern = pattern;
     values.weekdays = WeekdaysOf(stored);
-    values.weekParity = stored.weekParity;
+    values.weekParity = stored.DetailField() != 0 ? 1 : 0;
+    values.entryBits = stored.entryBits;
+    if (pattern == Daily || pattern == Weekly)
+        values.keptDetail = stored.DetailField();
     if (pattern == YearlyDate) {
         values.day = today.Day();
         values.month = today.Month();

@@ -6,12 +6,14 @@
 #include "rvdb/Database.h"
 #include "rvdb/Entry.h"
 #include "rvdb/format/NameFormat.h"
+#include "ui/lists/TabStops.h"
 
 #include <QListWidget>
 
 namespace {
 
 constexpr int kEntryRole = Qt::UserRole;
+constexpr int kNameColumn = 100; ///< dialog units
 
 void AddRow(QListWidget& list, const QString& text, EntryId entry)
 {
@@ -41,6 +43,8 @@ std::vector<Caller> FindCallers(MNDatabase& database, const QString& number)
 int FillCallerList(QListWidget& list, const QString& number, DoNotLinkRow firstRow)
 {
     list.clear();
+    if (!dynamic_cast<TabStopDelegate*>(list.itemDelegate()))
+        list.setItemDelegate(new TabStopDelegate(&list, kNameColumn));
     MNDatabase* database = FindOpenDatabase();
     const std::vector<Caller> callers = database ? FindCallers(*database, number) : std::vector<Caller>();
     if (firstRow == DoNotLinkRow::Yes && !callers.empty())

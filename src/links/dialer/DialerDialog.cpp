@@ -20,12 +20,6 @@ constexpr int kMaxEntryNumber = 40;
 constexpr int kMaxGivenNumber = 59;
 constexpr int kListOrder[] = {0, 2, 1, 3, 4, 5}; // the home number comes before the fax
 
-QString JoinFilled(QStringList parts, const QString& separator)
-{
-    parts.removeAll(QString());
-    return parts.join(separator);
-}
-
 /// Redial is a convenience: while the record is in use elsewhere, the number is simply not kept.
 void RememberLastNumber(const QString& number)
 {
@@ -37,6 +31,15 @@ void RememberLastNumber(const QString& number)
 }
 
 } // namespace
+
+QString DialerNameLine(const AddressFields& address)
+{
+    QString line = address.first.isEmpty() ? QString() : address.first + u' ';
+    line += address.last;
+    if (!address.company.isEmpty())
+        line += (line.isEmpty() ? QString() : QString(" - ")) + address.company;
+    return line;
+}
 
 MNDialDlg::MNDialDlg(DlgId templateId, QWidget* parent)
     : MNDialog(Help::PhoneDialer, parent, templateId),
@@ -61,8 +64,7 @@ MNDialDlg::MNDialDlg(const QString& number, QWidget* parent) : MNDialDlg(Dlg::Nu
 MNDialDlg::MNDialDlg(EntryRecord entry, QWidget* parent) : MNDialDlg(Dlg::EntryDialer, parent)
 {
     mEntry = std::move(entry);
-    const AddressFields& address = mEntry->address;
-    SetControlText(NameLine, JoinFilled({JoinFilled({address.first, address.last}, " "), address.company}, " - "));
+    SetControlText(NameLine, DialerNameLine(mEntry->address));
     NumberEdit().setMaxLength(kMaxEntryNumber);
     ListPhoneNumbers();
 }

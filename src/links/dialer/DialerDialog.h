@@ -11,6 +11,9 @@
 
 class QLineEdit;
 
+/// The first name and a blank, the last name, and " - " and the company; what is empty is left out with its blank.
+QString DialerNameLine(const AddressFields& address);
+
 class MNDialDlg : public MNDialog
 {
 public:

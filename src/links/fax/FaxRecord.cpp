@@ -67,7 +67,7 @@ QStringList FaxEntireRecord(const EntryRecord& entry)
     texts << RvosCopyField(work.lines[0], kMaxStreet) << RvosCopyField(work.lines[1], kMaxStreet)
           << RvosCopyField(work.city, kMaxCity) << RvosCopyField(work.state, kMaxState)
           << RvosCopyField(work.zip, kMaxZip);
-    texts << "" << RvosCopyField(entry.notes.FirstLine(), kMaxNotes) << "";
+    texts << "" << RvosCopyField(entry.notes.text, kMaxNotes) << "";
     texts << NumberTexts(RowOf(address, FaxPhone::Office)) << "F" << NumberTexts(RowOf(address, FaxPhone::Fax));
     texts << QStringList(3) << RvosCopyField(address.emails[0].address, kMaxEmail) << QStringList(4);
     return texts;

@@ -37,7 +37,7 @@ QString SubjectFor(EntryType type, MNXMailInterface::Mode mode)
         return LoadString(Str::MeetingMailSubject);
     if (type == EntryType::Task)
         return LoadString(Str::TaskMailSubject);
-    if (type == EntryType::Address && mode == MNXMailInterface::Mode::InSession)
+    if (type == EntryType::Address && mode != MNXMailInterface::Mode::WithoutSession)
         return LoadString(Str::AddressMailSubject);
     return {};
 }
@@ -113,17 +113,17 @@ int MNXMailInterface::SendMessage(EntryType type, std::int32_t value, const QStr
 {
     if (!IsLoaded())
         return kNotDone;
-    const auto send = [&] {
+    const auto send = [&](Mode sent) {
         return mExports->sendMessage(value, qUtf8Printable(SubjectFor(type, mode)), qUtf8Printable(text),
-                                     static_cast<std::int16_t>(mode));
+                                     static_cast<std::int16_t>(sent));
     };
     if (mode == Mode::WithoutSession)
-        return send();
+        return send(mode);
 
     const std::optional<MailLogin> login = DetermineNameAndPW();
     if (const int opened = login ? OpenSession(*login) : kNotDone; opened != kDone)
         return opened;
-    const int sent = send();
+    const int sent = send(Mode::InSession);
     const int closed = mExports->closeSession();
     return sent != kDone ? sent : closed;
 }

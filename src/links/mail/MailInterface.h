@@ -18,6 +18,7 @@ public:
     static constexpr int kDone = 0;
     static constexpr int kNotDone = -1; ///< there is no library, or the user cancelled
 
+    /// Every other value sends in a session of its own, as InSession does.
     enum class Mode : std::int16_t { InSession = 0, WithoutSession = 1 };
 
     MNXMailInterface() = default;

@@ -4,6 +4,7 @@
 #include "links/pbx/DialerCommands.h"
 #include "links/pbx/RingingDialog.h"
 #include "res/ids/Links.h"
+#include "rvdb/Database.h"
 #include "rvdb/format/NameFormat.h"
 #include "workspace/Workspace.h"
 
@@ -28,10 +29,10 @@ private:
     MNPCPhoneDdeServer& mServer;
 };
 
-/// Answers the caller's name: the linked entry's, or else the one that came with the call.
-QString AnswerCall(const MNPCPhoneCall& call)
+/// Tells the telephone system the entry that the call was linked to, and answers the caller's name: the linked
+/// entry's, or else the one that came with the call.
+QString NameLinkedEntry(const MNPCPhoneCall& call)
 {
-    MNDialerAnswerCall(call.id);
     if (call.linkedEntry == kNoEntry)
         return call.name;
     const std::optional<EntryRecord> caller = ReadViewableEntry(call.linkedEntry);
@@ -41,9 +42,15 @@ QString AnswerCall(const MNPCPhoneCall& call)
     return RvdbFormatPersonName(caller->address, NameOrder::FirstNameFirst);
 }
 
+bool CanLogCalls()
+{
+    const MNDatabase* database = FindOpenDatabase();
+    return database && database->CanAddEntries();
+}
+
 void OpenLog(MNPCPhoneCall& call, const PhoneLogRequest& request)
 {
-    if (FindOpenDatabase())
+    if (CanLogCalls())
         call.editor = MNAddPhoneLog::Open(request);
     if (call.editor && call.isCleared)
         call.editor->StopTiming();
@@ -109,13 +116,18 @@ void MNPCPhoneDdeServer::Process(const MNPCPhoneCommand& command)
 void MNPCPhoneDdeServer::Ring(const Call& call)
 {
     const int choice = MNPCPhoneRingingDlg(*call, Workspace::Current().Frame().MainWindow()).Execute();
+    if (choice == call_ringing::AnswerCall || choice == call_ringing::AnswerAndLog)
+        MNDialerAnswerCall(call->id);
+    // The telephone system hears of the linked entry once there can be a log to go with it.
     if (choice == call_ringing::AnswerAndLog) {
-        const QString party = AnswerCall(*call);
-        OpenLog(*call, {.party = party, .number = call->number, .incoming = true, .linkTo = call->linkedEntry});
+        if (CanLogCalls()) {
+            const QString party = NameLinkedEntry(*call);
+            OpenLog(*call, {.party = party, .number = call->number, .incoming = true, .linkTo = call->linkedEntry});
+        }
         return;
     }
     if (choice == call_ringing::AnswerCall)
-        AnswerCall(*call);
+        NameLinkedEntry(*call);
     else if (choice == call_ringing::VoiceMail)
         MNDialerDivertCall(call->id);
     std::erase(mCalls, call);

@@ -25,6 +25,8 @@ inline constexpr StrId LaunchNeedsExtensions{398};
 inline constexpr StrId LaunchNoAssociation{399};
 inline constexpr StrId LaunchFailed{400};
 inline constexpr StrId BrowseForAttachment{33800};
+inline constexpr StrId BrowseOk{33801};
+inline constexpr StrId BrowseCancel{33802};
 } // namespace Str
 
 namespace Help {

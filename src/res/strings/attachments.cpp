@@ -7,6 +7,8 @@ namespace {
 const StringTable kStrings{
     {Str::AllFilesFilter, "All Files (*)"},
     {Str::BrowseForAttachment, "Browse for an Attachment"},
+    {Str::BrowseOk, "OK"},
+    {Str::BrowseCancel, "Cancel"},
 
     {Str::LaunchOutOfMemory, "System was out of memory, executable file was corrupt, or relocations were invalid."},
     {Str::LaunchFileNotFound, "File was not found."},

@@ -25,7 +25,7 @@ const StringTable kStrings{
     {Str::HangUpButton, "OK"},
     {Str::DefaultDialCode, "Default Dial Code"},
     {Str::DoNotLink, "<Do Not Link>"},
-    {Str::DdeError, "Error - %d\n\nThe session bus cannot be reached, so the links to other programs are off."},
+    {Str::DdeError, "Error - %d"},
     {Str::DdeErrorCaption, "Error"},
     {Str::MeetingMailSubject, "Meeting Notification"},
     {Str::TaskMailSubject, "Task Assigned"},

@@ -133,17 +133,18 @@ struct Encoded
 };
 
 constexpr int kGroupShift = 11, kMainShift = 9, kDetailShift = 2, kFieldMask = 0x7F;
+constexpr int kEntryBitsOfFirstWord = 0x7FF, kEntryBitsOfSecondWord = 0x3, kSecondWordShift = 11;
 constexpr int kYearlyOccurrenceShift = 4, kYearlyMonthMask = 0xF, kYearlyLast = 5;
 
 Encoded Encode(const RecurrenceRule& rule)
 {
     switch (rule.pattern) {
     case None:
-        break;
+        return {Group::Days, 0, rule.keptDetail};
     case Daily:
-        return {Group::Days, RecurrenceRule::kEveryWeekday};
+        return {Group::Days, RecurrenceRule::kEveryWeekday, rule.keptDetail};
     case Weekly:
-        return {Group::Days, rule.weekdays};
+        return {Group::Days, rule.weekdays, rule.keptDetail};
     case BiWeekly:
         return {Group::BiWeekly, rule.weekdays, rule.weekParity};
     case MonthlyDate:
@@ -169,8 +170,8 @@ RecurrenceRule Decode(Encoded code)
     switch (group) {
     case Group::Days:
         if (main == RecurrenceRule::kEveryWeekday)
-            return {.pattern = Daily};
-        return {.pattern = Weekly, .weekdays = main};
+            return {.pattern = Daily, .keptDetail = detail};
+        return {.pattern = Weekly, .weekdays = main, .keptDetail = detail};
     case Group::BiWeekly:
         return {.pattern = BiWeekly, .weekdays = main, .weekParity = detail != 0};
     case Group::Monthly:
@@ -194,6 +195,16 @@ RecurrenceRule Decode(Encoded code)
 }
 
 } // namespace
+
+int RecurrenceRule::DetailField() const
+{
+    return Encode(*this).detail & kFieldMask;
+}
+
+RecurrenceRule RecurrenceRule::Ended() const
+{
+    return {.entryBits = entryBits, .keptDetail = DetailField()};
+}
 
 bool RecurrenceRule::IsRecurring() const
 {
@@ -260,8 +271,9 @@ QByteArray RecurrenceRule::ToBytes() const
     const Encoded code = Encode(*this);
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    out << static_cast<quint16>(static_cast<int>(code.group) << kGroupShift)
-        << static_cast<quint16>((code.main & kFieldMask) << kMainShift | (code.detail & kFieldMask) << kDetailShift)
+    out << static_cast<quint16>(static_cast<int>(code.group) << kGroupShift | (entryBits & kEntryBitsOfFirstWord))
+        << static_cast<quint16>((code.main & kFieldMask) << kMainShift | (code.detail & kFieldMask) << kDetailShift |
+                                (entryBits >> kSecondWordShift & kEntryBitsOfSecondWord))
         << start.Bits() << end.Bits();
     for (const QDate date : excluded)
         out << un_date_time(date).Bits();
@@ -285,6 +297,7 @@ RecurrenceRule RecurrenceRule::FromBytes(QByteArrayView bytes)
     in >> groupWord >> fieldWord;
     RecurrenceRule rule = Decode({static_cast<Group>(groupWord >> kGroupShift), fieldWord >> kMainShift,
                                   fieldWord >> kDetailShift & kFieldMask});
+    rule.entryBits = (groupWord & kEntryBitsOfFirstWord) | (fieldWord & kEntryBitsOfSecondWord) << kSecondWordShift;
     rule.start = readDate();
     rule.end = readDate();
     while (!in.atEnd())

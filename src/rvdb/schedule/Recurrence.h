@@ -52,17 +52,29 @@ struct RecurrenceRule
     un_date_time end;         ///< the last day; without one it never ends
     std::set<QDate> excluded; ///< occurrences that were deleted or detached
 
+    /// Bits of the stored form that belong to the entry and are carried through unchanged: bits 0-10 of its first
+    /// word, then bits 0-1 of its second as bits 11-12.
+    int entryBits = 0;
+    /// The detail field of a Daily or Weekly rule, which these patterns leave as it was.
+    int keptDetail = 0;
+
     bool IsRecurring() const;
     bool OccursOn(un_date_time date, const RecurrenceCalendar& calendar) const;
     /// The first occurrence on or after the day of `from`, with the time of day of `from`.
     std::optional<un_date_time> NextOccurrence(un_date_time from, const RecurrenceCalendar& calendar) const;
     void Exclude(un_date_time date) { excluded.insert(date.ToQDate()); }
 
+    /// The detail field of the stored form: the parity of Bi-Weekly, a weekday or a month, or the one that was kept.
+    int DetailField() const;
+    /// No pattern and no days, with what the stored form holds besides still there.
+    RecurrenceRule Ended() const;
+
     /// "Every Mon, Wed", "Last Friday of every November": at most 59 characters.
     QString Describe(const MNSysUserInfo& preferences) const;
 
     /// The stored form; empty for a rule that is not in force. It keeps only the fields that the pattern uses, and
-    /// Weekly on all seven days comes back as Daily.
+    /// Weekly on all seven days comes back as Daily. A rule stored without entry bits or a kept detail reads as it
+    /// did before these were carried.
     QByteArray ToBytes() const;
     static RecurrenceRule FromBytes(QByteArrayView bytes);
 

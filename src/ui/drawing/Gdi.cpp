@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
@@ -150,4 +151,25 @@ QWidget* RVGdi::SelectParent()
 void RVGdi::SetCBToExactSize(QComboBox& combo, int items)
 {
     combo.setMaxVisibleItems(items);
+}
+
+void RVGdi::SetCBExtendedUI(QComboBox& combo)
+{
+    class DownOpens : public QObject
+    {
+    public:
+        using QObject::QObject;
+
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() != QEvent::KeyPress)
+                return false;
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (key.key() != Qt::Key_Down || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+                return false;
+            static_cast<QComboBox*>(watched)->showPopup();
+            return true;
+        }
+    };
+    combo.installEventFilter(new DownOpens(&combo));
 }

@@ -41,4 +41,6 @@ public:
 
     /// Makes the dropped list show `items` items.
     static void SetCBToExactSize(QComboBox& combo, int items);
+    /// Down opens the list of a closed drop-down list instead of choosing its next item.
+    static void SetCBExtendedUI(QComboBox& combo);
 };
