@@ -14,7 +14,11 @@ SearchChange RVAccessMgr::MnAccess(AccessType type, Apply apply, QWidget* parent
         RVCursorFeedback hourglass;
         Check(ApplyLastSearch(hourglass));
     } else if (type == AccessType::Reapply || (change != SearchChange::None && apply == Apply::Now)) {
-        CollectWithHourglass();
+        if (!CollectWithHourglass() && type == AccessType::Word && Criteria().keyPhrase.IsActive()) {
+            Criteria().keyPhrase.ClearResults();
+            RVCursorFeedback hourglass;
+            static_cast<void>(Collect(hourglass)); // the failure has been told once
+        }
     }
     return change;
 }
@@ -67,10 +71,10 @@ SearchChange RVAccessMgr::RunQueryForm(QWidget* parent)
     return SearchChange::None;
 }
 
-void RVAccessMgr::CollectWithHourglass()
+bool RVAccessMgr::CollectWithHourglass()
 {
     RVCursorFeedback hourglass;
-    Check(Collect(hourglass));
+    return Check(Collect(hourglass));
 }
 
 void ResetViewSearch(ListView& view)

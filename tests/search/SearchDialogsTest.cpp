@@ -194,7 +194,8 @@ TEST_F(SearchTest, ACancelledCustomSearchAppliesItsCategoriesAndNothingElse)
 
 TEST_F(SearchTest, FindNameRemembersFourTextsForEachOrder)
 {
-    for (const char* text : {"one", "abc", "ABC", "two", "abc", "three"}) {
+    // The empty text takes a place too, and pushes "ABC" out, but is not offered.
+    for (const char* text : {"one", "abc", "ABC", "two", "abc", "", "three"}) {
         script.ExpectDialog(Dlg::FindName, [text](QDialog&) { TypeText(text + QString("\n")); });
         MNFindNameDlg dialog(nullptr, IndexId::Company);
         dialog.Execute();
@@ -213,7 +214,7 @@ TEST_F(SearchTest, FindNameRemembersFourTextsForEachOrder)
         });
         MNFindNameDlg(nullptr, order).Execute();
     };
-    expect(IndexId::Company, "Find Organization", {"three", "abc", "two", "ABC"});
+    expect(IndexId::Company, "Find Organization", {"three", "abc", "two"});
     expect(IndexId::Zip, "Find Zip Code", {});
 }
 

@@ -128,8 +128,8 @@ Node AddressFields()
                 {Gap{}, Field(Line3, 39).With(Named{"Address line 3"})},
                 {"C&ity", Field(City, 24)},
                 {"&State", Field(State, 15)},
-                {"&Zip Code From",
-                 Row{Field(ZipFrom, 10, 10), Stretch{}, Text{"To"}, Field(ZipTo, 10, 10).With(Named{"Zip Code To"})}},
+                {"From", Row{Field(ZipFrom, 10, 10).With(Named{"Zip Code From"}), Stretch{}, Text{"To"},
+                             Field(ZipTo, 10, 10).With(Named{"Zip Code To"})}},
                 {"C&ountry", Field(Country, 24)},
                 {"&Note", Field(Note, 199)}};
 }
