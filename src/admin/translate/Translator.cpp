@@ -5,6 +5,7 @@
 #include "rvdb/Database.h"
 #include "rvos/Errors.h"
 
+#include <span>
 #include <utility>
 
 namespace {
@@ -89,11 +90,21 @@ std::optional<WhoCatId> Translator::AddCategory(const SourceCategory& category)
     return known->second;
 }
 
+// A batch is written in one transaction. When that fails, its records are written one at a time up to the one that
+// fails, so that every entry read before it stays, as if each had been written as soon as it was read.
 Status Translator::WriteBatch()
 {
-    const Status status = mBatch.empty() ? Status::Ok : mDatabase.AddEntries(mBatch);
-    if (!Failed(status))
-        mAdded += mBatch.size();
-    mBatch.clear();
-    return status;
+    std::vector<EntryRecord> batch = std::exchange(mBatch, {});
+    if (batch.empty())
+        return Status::Ok;
+    if (const Status status = mDatabase.AddEntries(batch); !Failed(status)) {
+        mAdded += batch.size();
+        return status;
+    }
+    for (EntryRecord& record : batch) {
+        if (const Status status = mDatabase.AddEntries(std::span(&record, 1)); Failed(status))
+            return status;
+        ++mAdded;
+    }
+    return Status::Ok;
 }
