@@ -62,10 +62,10 @@ SearchChange RVAccessMgr::RunQueryForm(QWidget* parent)
     case QueryAnswer::Criteria:
         Criteria().customSearch = true;
         return SearchChange::Changed;
-    case QueryAnswer::CategoriesChanged:
-        return SearchChange::Changed;
     case QueryAnswer::Cleared:
         Criteria().customSearch = false;
+        [[fallthrough]];
+    case QueryAnswer::CategoriesChanged: // the form itself was left without criteria
         return SearchChange::Cleared;
     }
     return SearchChange::None;

@@ -72,6 +72,21 @@ TEST_F(DatabaseCommandsTest, NewOverwritesNothingAndTakesNoPath)
     EXPECT_EQ(Database().Name(), kBook);
 }
 
+TEST_F(DatabaseCommandsTest, ANewDatabaseKnowsItsFounderByTheNameOfTheSharedOneEvenWhenEmulated)
+{
+    MakeNetworked();
+    Start({"Ann", Opening("SHARED")});
+    ASSERT_OK(Database().WhoCat().ModifyItem(WhoOfUser(Database().User().Number()), {"Annie", {}}));
+    DatabaseOptions options = Database().Options();
+    options.emulatesNetwork = true;
+    ASSERT_OK(Database().SaveOptions(options));
+
+    script.ExpectDialog(Dlg::OpenDatabase, Naming("fresh")); // in its form for a new database of a network
+    Run(Cmd::NewDatabase);
+    ASSERT_EQ(Database().Name(), "fresh");
+    EXPECT_EQ(Database().WhoCat().NameOf(WhoOfUser(Database().Options().manager)), "Annie");
+}
+
 TEST_F(DatabaseCommandsTest, OpenTakesListedNamesOnlyAndWalksFolders)
 {
     Start();

@@ -187,7 +187,7 @@ TEST_F(SearchTest, ACancelledCustomSearchAppliesItsCategoriesAndNothingElse)
         Cancel(dialog);
     });
     script.ExpectDialog(Dlg::WhoCatSearch, [](QDialog&) { TypeText("g \n"); });
-    EXPECT_EQ(search.GetQBEData(nullptr), SearchChange::Changed);
+    EXPECT_EQ(search.GetQBEData(nullptr), SearchChange::Cleared);
     EXPECT_TRUE(search.Criteria().query.IsEmpty());
     EXPECT_THAT(Found(), ElementsAre("Green"));
 }

@@ -97,7 +97,7 @@ DialogTemplate ScanTime()
     using namespace scan_time;
     return {Dlg::ScanTime, "Scan Time",
             Column{Label{Outcome, "Choose Search Direction", Centered}, Gap{},
-                   Row{Button{Forward, "&Forward", Default}, Button{Back, "&Back"},
+                   Row{Button{Forward, "&Forward"}, Button{Back, "&Back"},
                        CancelButton().With(Balloon{Str::BalloonCancelOperation}), HelpButton()}}};
 }
 

@@ -151,6 +151,14 @@ TEST(WindowsFile, DamageIsNoticed)
     WindowsReader cut(WindowsHeader(2) + record + record.chopped(1), {});
     EXPECT_EQ(ReadAll(cut).size(), 1U);
     EXPECT_THAT(cut.Faults(), ElementsAre(Str::WindowsFileInvalid));
+
+    // A record may end right after a street that its line break ended.
+    WindowsReader shortStreet(WindowsHeader(2) + "\tBo\tZed\t\t1 Elm St\xA6*\r" + record, {});
+    const auto records = ReadAll(shortStreet);
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0].entry.address.last, "Zed");
+    EXPECT_EQ(records[1].entry.address.last, "Quill");
+    EXPECT_THAT(shortStreet.Faults(), IsEmpty());
 }
 
 TEST(Dos41File, FieldsGoToTheirPlaces)
