@@ -81,7 +81,7 @@ QString RvosIncrementString(QStringView text)
     while (!folded.isEmpty()) {
         const QString stem = folded.chopped(1);
         for (char16_t unit = folded.back().unicode(); unit < 0xFFFF;) {
-            const QString next = stem + QChar(++unit);
+            QString next = stem + QChar(++unit);
             const QString refolded = RvosFoldText(next);
             if (refolded > folded && !refolded.startsWith(folded))
                 return next;
