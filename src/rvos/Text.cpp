@@ -73,14 +73,22 @@ std::strong_ordering RvosCompareNames(QStringView a, QStringView b, qsizetype le
     return RvosCopyField(a, length).compare(RvosCopyField(b, length), Qt::CaseInsensitive) <=> 0;
 }
 
+// In the order of RvosCompareStrings, which folds case and accents: the folded text with its last unit raised to the
+// first one whose folding sorts above it. A unit such as 'a' after '`' would fold below it, so it is passed over.
 QString RvosIncrementString(QStringView text)
 {
-    while (text.endsWith(QChar(0xFFFF)))
-        text.chop(1);
-    QString next = text.toString();
-    if (!next.isEmpty())
-        ++next.back().unicode();
-    return next;
+    QString folded = RvosFoldText(text);
+    while (!folded.isEmpty()) {
+        const QString stem = folded.chopped(1);
+        for (char16_t unit = folded.back().unicode(); unit < 0xFFFF;) {
+            QString next = stem + QChar(++unit);
+            const QString refolded = RvosFoldText(next);
+            if (refolded > folded && !refolded.startsWith(folded))
+                return next;
+        }
+        folded = stem; // nothing above the last unit: raise the one before it
+    }
+    return folded;
 }
 
 qsizetype RvosCountCharacters(QStringView text)

@@ -14,7 +14,11 @@ SearchChange RVAccessMgr::MnAccess(AccessType type, Apply apply, QWidget* parent
         RVCursorFeedback hourglass;
         Check(ApplyLastSearch(hourglass));
     } else if (type == AccessType::Reapply || (change != SearchChange::None && apply == Apply::Now)) {
-        CollectWithHourglass();
+        if (!CollectWithHourglass() && type == AccessType::Word && Criteria().keyPhrase.IsActive()) {
+            Criteria().keyPhrase.ClearResults();
+            RVCursorFeedback hourglass;
+            static_cast<void>(Collect(hourglass)); // the failure has been told once
+        }
     }
     return change;
 }
@@ -58,19 +62,19 @@ SearchChange RVAccessMgr::RunQueryForm(QWidget* parent)
     case QueryAnswer::Criteria:
         Criteria().customSearch = true;
         return SearchChange::Changed;
-    case QueryAnswer::CategoriesChanged:
-        return SearchChange::Changed;
     case QueryAnswer::Cleared:
         Criteria().customSearch = false;
+        [[fallthrough]];
+    case QueryAnswer::CategoriesChanged: // the form itself was left without criteria
         return SearchChange::Cleared;
     }
     return SearchChange::None;
 }
 
-void RVAccessMgr::CollectWithHourglass()
+bool RVAccessMgr::CollectWithHourglass()
 {
     RVCursorFeedback hourglass;
-    Check(Collect(hourglass));
+    return Check(Collect(hourglass));
 }
 
 void ResetViewSearch(ListView& view)

@@ -21,7 +21,8 @@ public:
     using MNAccessMgr::MNAccessMgr;
 
     /// Changes one kind of criterion, asking the user where there is a choice. LastSearch and Reapply always collect.
-    /// Failures are reported.
+    /// Failures are reported. When the entries of a new word search cannot be collected, the phrase is dropped again
+    /// and the set is what the other criteria admit, so that the criteria never name a phrase that the set lacks.
     SearchChange MnAccess(AccessType type, Apply apply = Apply::Now, QWidget* parent = nullptr);
 
     /// Runs the Custom Search form.
@@ -30,7 +31,8 @@ public:
 private:
     SearchChange ChangeCriterion(AccessType type, QWidget* parent);
     SearchChange RunQueryForm(QWidget* parent);
-    void CollectWithHourglass();
+    /// Reports a failure, and answers whether it went well.
+    bool CollectWithHourglass();
 };
 
 /// Has the view run its search again, after the lists or settings that searches depend on have changed.

@@ -31,7 +31,9 @@ void MNFindNameDlg::SetupWindow()
 {
     setWindowTitle(WithoutMnemonic(LoadString(MenuTextOf(mOrder)).section(u'\t', 0, 0)).remove(u'.'));
     auto& combo = Control<QComboBox>(find_name::Name);
-    combo.addItems(History());
+    for (const QString& text : History())
+        if (!text.isEmpty())
+            combo.addItem(text);
     combo.setCurrentIndex(-1);
     RVGdi::SetCBToExactSize(combo, kHistorySize);
     FocusControl(find_name::Name);
@@ -39,13 +41,12 @@ void MNFindNameDlg::SetupWindow()
 
 bool MNFindNameDlg::CanClose()
 {
+    // Every OK is remembered, an empty text too: it takes the first place like any other.
     mText = ControlText(find_name::Name);
-    if (!mText.isEmpty()) {
-        QStringList& history = History();
-        history.removeOne(mText);
-        history.prepend(mText);
-        history = history.mid(0, kHistorySize);
-    }
+    QStringList& history = History();
+    if (!history.removeOne(mText) && history.size() == kHistorySize)
+        history.removeLast();
+    history.prepend(mText);
     return true;
 }
 

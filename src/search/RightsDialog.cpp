@@ -122,9 +122,16 @@ void MNRightsDialog::ShareModifying()
         mChoice.ShareModify(modifiers);
 }
 
+// For several entries the users and groups chosen are what is added, removed or put in place, so each choice
+// starts from none, as the editor's category and assignee buttons do.
 bool MNRightsDialog::AskMode(SetChange& change)
 {
-    return !mChanges || MNMultQuestion(this, WhoCatSort::Assignee, change.mode).Execute() == Ctl::Ok;
+    if (!mChanges)
+        return true;
+    if (MNMultQuestion(this, WhoCatSort::Assignee, change.mode).Execute() != Ctl::Ok)
+        return false;
+    change.items = {};
+    return true;
 }
 
 void MNRightsDialog::FillList(int id, RightState state)

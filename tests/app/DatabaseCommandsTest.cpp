@@ -3,10 +3,12 @@
 #include "res/ids/Databases.h"
 #include "res/ids/Shell.h"
 #include "res/ids/Storage.h"
+#include "rvdb/system/LastPath.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -70,6 +72,21 @@ TEST_F(DatabaseCommandsTest, NewOverwritesNothingAndTakesNoPath)
     EXPECT_EQ(Database().Name(), kBook);
 }
 
+TEST_F(DatabaseCommandsTest, ANewDatabaseKnowsItsFounderByTheNameOfTheSharedOneEvenWhenEmulated)
+{
+    MakeNetworked();
+    Start({"Ann", Opening("SHARED")});
+    ASSERT_OK(Database().WhoCat().ModifyItem(WhoOfUser(Database().User().Number()), {"Annie", {}}));
+    DatabaseOptions options = Database().Options();
+    options.emulatesNetwork = true;
+    ASSERT_OK(Database().SaveOptions(options));
+
+    script.ExpectDialog(Dlg::OpenDatabase, Naming("fresh")); // in its form for a new database of a network
+    Run(Cmd::NewDatabase);
+    ASSERT_EQ(Database().Name(), "fresh");
+    EXPECT_EQ(Database().WhoCat().NameOf(WhoOfUser(Database().Options().manager)), "Annie");
+}
+
 TEST_F(DatabaseCommandsTest, OpenTakesListedNamesOnlyAndWalksFolders)
 {
     Start();
@@ -94,6 +111,36 @@ TEST_F(DatabaseCommandsTest, OpenTakesListedNamesOnlyAndWalksFolders)
         .ExpectMessage(Str::InvalidDatabaseName);
     Run(Cmd::OpenDatabase);
     EXPECT_EQ(Database().Path() + Database().Name(), installation.FilesPath() + "more/Other");
+}
+
+TEST_F(DatabaseCommandsTest, OpenStartsAtTheLastDatabaseOrElseInTheFilesFolder)
+{
+    Start();
+    const QString more = installation.FilesPath() + "more/";
+    QDir(installation.FilesPath()).mkdir("more");
+    EXPECT_OK(Database().CopyTo(more, "Other"));
+    Start({"-x" + more + "Other"});
+    const auto startsIn = [this](const QString& folder) {
+        script.ExpectDialog(Dlg::OpenDatabase, [folder](QDialog& dialog) {
+            EXPECT_EQ(ControlOf<QLabel>(dialog, CurrentFolder).toolTip(), folder);
+            dialog.reject();
+        });
+        Run(Cmd::OpenDatabase);
+    };
+
+    MNLastPath lastPath(Database().User());
+    ASSERT_OK(lastPath.Transfer(TransferMode::ReadLocked));
+    lastPath.Remember(installation.FilesPath(), kBook);
+    ASSERT_OK(lastPath.Transfer(TransferMode::Write));
+    startsIn(installation.FilesPath());
+
+    // Not at the open database, which lies elsewhere.
+    ASSERT_OK(lastPath.Transfer(TransferMode::ReadLocked));
+    for (const RememberedDatabase& database : std::vector(lastPath.Databases()))
+        lastPath.Forget(database.path, database.name);
+    ASSERT_OK(lastPath.Transfer(TransferMode::Write));
+    startsIn(installation.FilesPath());
+    EXPECT_EQ(Database().Path(), more);
 }
 
 TEST_F(DatabaseCommandsTest, RenameRemovesTheOldFilesOnlyOnceTheNewOnesAreOpen)

@@ -230,6 +230,8 @@ TEST_F(PrintCommands, ACallStatusChosenAfterAPreviewIsApplied)
 {
     Expect(Dlg::PrintingOptions, [](MNDialog& dialog) {
         ChooseStyle(dialog, PhoneLog);
+        // Only the picture tells of the call status; the balloon is the one of the style before.
+        EXPECT_EQ(dialog.Control<MNSmartButton>(ByType).Balloon(), StatusTextOf(Cmd::CustomSearch));
         Click(dialog, PreviewButton);
     });
     script.ExpectDialog<QDialog>([](QDialog& preview) { preview.reject(); });
@@ -284,6 +286,8 @@ TEST_F(PrintCommands, QuickLabelsAskUntilTheirSettingsAreSaved)
         Click(dialog, CustomSize);
         EXPECT_EQ(dialog.ControlText(SizeList), "Custom");
         TypeInto(dialog, LabelCopies, "2");
+        TypeInto(dialog, FirstAcross, "0\t"); // a first label of 0 is taken as it is
+        EXPECT_EQ(dialog.ControlText(FirstAcross), "0");
         TypeInto(dialog, FirstAcross, "3");
         TypeInto(dialog, FirstDown, "2");
         Clicking({SaveButton, Ctl::Ok})(dialog);

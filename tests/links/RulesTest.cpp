@@ -66,8 +66,10 @@ TEST(DialerNameLine, KeepsTheBlankAfterAFirstName)
 TEST(LineSettings, FollowTheModemSettings)
 {
     EXPECT_EQ(LineSettingsOf(DialPort::Com2, {}).DeviceText(), "COM2:1200,n,8,1");
-    const ModemSettings modem{.baudRate = 4800, .parity = Parity::Mark, .dataBits = 7, .stopBits = 2};
+    ModemSettings modem{.baudDivisor = 24, .parity = Parity::Mark, .dataBits = 7, .stopBits = 2};
     EXPECT_EQ(LineSettingsOf(DialPort::Com4, modem).DeviceText(), "COM4:4800,m,7,2");
+    modem.baudDivisor = 7; // stands for no rate
+    EXPECT_EQ(LineSettingsOf(DialPort::Com4, modem).DeviceText(), "COM4:1200,m,7,2");
 }
 
 TEST(PhoneCommand, IsParsed)

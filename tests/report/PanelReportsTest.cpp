@@ -124,11 +124,11 @@ TEST_F(PanelReports, LandscapeTurnsAStandardFormButNotTheUsersOwn)
 {
     book.AddAddress("A");
     Choose(ReportType::Labels);
-    for (const bool custom : {false, true}) {
-        params.form = {2000, 4000, 500, 156, 188, 100, 2, 4, true, custom};
+    for (const auto& [laser, custom] : {std::pair(true, false), {false, false}, {true, true}}) {
+        params.form = {2000, 4000, 500, 156, 188, 100, 2, 4, laser, custom};
         settings = {printer.printers[0], DeviceMode{.orientation = Orientation::Landscape}};
         const PdfPage sheet = Print().at(0);
-        EXPECT_EQ(sheet.size, QSize(11000, 8500));
+        EXPECT_EQ(sheet.size.width(), 11000) << laser; // a continuous form is cut to whole rows
         // Turned, the first panel is the one that lay at the foot of the upright sheet.
         EXPECT_NEAR(sheet.Find("A").left(), (custom ? 156 : 11000 - 500 - 3 * 2100 - 2000) + 250, 5);
     }

@@ -63,6 +63,9 @@ TEST_F(Styles, BadValuesFallBackOneByOne)
     };
     gives("Number of Phone Numbers", {"7"}, params.phoneCount, 0);
     gives("Pages", {"3"}, params.pages, 1);
+    gives("First Across", {"0"}, params.firstAcross, 0);
+    gives("First Down", {}, params.firstDown, 1);
+    gives("Copies", {"0"}, params.copies, 1);
     gives("Degradation", {"-3"}, params.degradation, Degradation::Critical);
     gives("Sort By", {"zip code"}, params.sortBy, SortBy::ZipCode);
     gives("Sort By", {"shoe size"}, params.sortBy, SortBy::Organization);
@@ -150,6 +153,21 @@ TEST_F(Styles, TheUsersOwnFormFollowsTheStandardOnes)
     MNUserInitFile file = UserSettings();
     file.SelectSection("LABELS");
     EXPECT_EQ(file.ReadList("CUSTOM")->join(','), "Custom,D,in,1,2.625,3,8.125,2.75,1.05");
+}
+
+TEST_F(Styles, AStandardFormThatCannotBeReadIsTheStandInInTheOptions)
+{
+    const ReportDefinition& labels = DefinitionOf(ReportType::Labels);
+    const FormDefinition mine{1000, 2625, 400, 200, 125, 50, 3, 9};
+    WriteCustomForm(labels, mine);
+    MNSystemInitFile file = SystemSettings();
+    file.SelectSection(labels.sectionName);
+    file.WriteList("FORM01", {"Broken", "L", "in"});
+    SaveSettings(file);
+
+    EXPECT_TRUE(ReadListedForm(labels, 0) == FormDefinition());
+    EXPECT_TRUE(ReadListedForm(labels, int(ReadFormNames(labels).size())) == mine);
+    EXPECT_TRUE(ReadForm(labels, 0) == mine) << "a quick print falls back on the user's form";
 }
 
 TEST_F(Styles, PaperHandlingKeepsWhatFollowsItsFlags)

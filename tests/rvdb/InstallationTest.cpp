@@ -103,7 +103,7 @@ TEST_F(Installation, PhoneSettingsStartAsFromTheFactoryAndGiveTheAreaCode)
     phone.areaCode = "212";
     phone.codes[2] = {"Card", "9,^,,123"};
     phone.port = DialPort::Dde;
-    phone.modem = {"", DialMethod::Pulse, 128, 12, 9600, Parity::Mark, 7, 2};
+    phone.modem = {"", DialMethod::Pulse, 128, 12, 12, Parity::Mark, 7, 2};
     ASSERT_OK(phone.Transfer(TransferMode::Write));
 
     MNUserPhone again(mUser);
@@ -116,6 +116,52 @@ TEST_F(Installation, PhoneSettingsStartAsFromTheFactoryAndGiveTheAreaCode)
     PhoneRow row;
     RvdbParsePhoneNumber(row, mUser, u"555-1234");
     EXPECT_EQ(row.number, "2125551234");
+}
+
+TEST_F(Installation, ModemLinesAreStoredAsThePortTakesThemAndEarlierFilesStillRead)
+{
+    using Keys = std::vector<std::pair<const char*, int>>;
+    struct Case
+    {
+        Keys keys;
+        int divisor;
+        Parity parity;
+        int dataBits, stopBits;
+    };
+    const Case cases[] = {
+        {{{"BaudRate", 9600}, {"Parity", 4}, {"DataBits", 7}, {"StopBits", 2}}, 12, Parity::Mark, 7, 2},
+        {{{"BaudRate", 4800}, {"Parity", 2}, {"DataBits", 8}, {"StopBits", 1}}, 24, Parity::Even, 8, 1},
+        {{{"BaudRate", 1234}, {"Parity", 9}}, 96, Parity::None, 8, 1},
+        {{{"BaudDivisor", 12}, {"ParityCode", 56}, {"DataBitsCode", 2}, {"StopBitsCode", 4}}, 12, Parity::Mark, 7, 2},
+        {{{"BaudDivisor", 7}, {"ParityCode", 40}, {"DataBitsCode", 3}, {"StopBitsCode", 0}}, 7, Parity::Space, 8, 1},
+        {{{"BaudDivisor", 384}, {"ParityCode", 4}, {"DataBitsCode", 9}, {"StopBitsCode", 2}}, 384, Parity::None, 8, 1},
+    };
+    for (const Case& c : cases) {
+        {
+            MNUserInitFile file(mUser);
+            file.CreateSection("Telephone");
+            for (const char* key : {"BaudRate", "Parity", "DataBits", "StopBits", "BaudDivisor", "ParityCode",
+                                    "DataBitsCode", "StopBitsCode"})
+                file.DeleteKey(key);
+            for (const auto& [key, value] : c.keys)
+                file.WriteInt(key, value);
+        }
+        MNUserPhone phone(mUser);
+        ASSERT_OK(phone.Transfer(TransferMode::Read));
+        EXPECT_EQ(std::tie(phone.modem.baudDivisor, phone.modem.parity, phone.modem.dataBits, phone.modem.stopBits),
+                  std::tie(c.divisor, c.parity, c.dataBits, c.stopBits))
+            << c.keys[0].first << "=" << c.keys[0].second;
+    }
+
+    MNUserPhone phone(mUser);
+    phone.modem = {.baudDivisor = 48, .parity = Parity::Odd, .dataBits = 7, .stopBits = 2};
+    ASSERT_OK(phone.Transfer(TransferMode::Write));
+    MNUserInitFile file(mUser);
+    file.SelectSection("Telephone");
+    EXPECT_FALSE(file.HasKey("BaudRate") || file.HasKey("Parity") || file.HasKey("StopBits"));
+    EXPECT_EQ(std::tuple(file.ReadInt("BaudDivisor"), file.ReadInt("ParityCode"), file.ReadInt("DataBitsCode"),
+                         file.ReadInt("StopBitsCode")),
+              std::tuple(48, 8, 2, 4));
 }
 
 TEST_F(Installation, ALockedRecordKeepsOthersOutUntilItIsWritten)

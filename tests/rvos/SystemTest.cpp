@@ -41,7 +41,17 @@ TEST(Text, SortsWithoutCaseOrAccentsAndNeverSplitsACharacter)
     EXPECT_TRUE(RvosCompareNames(u"supervisor", u"Supervis", 8) == 0);
     EXPECT_EQ(RvosCopyField(u"a😀b", 2), "a😀");
     EXPECT_EQ(RvosCopySubstring(u"😀bc", 1, 5), "bc");
-    EXPECT_GT(RvosIncrementString(u"555-129"), "555-129999");
+    // The next text sorts after every text that begins with the given one, in the order above.
+    for (const auto& [text, longer] : {std::pair(u"555-129", u"555-129999"),
+                                       {u"café", u"Cafés"},
+                                       {u"te`", u"te`s"},
+                                       {u"Æ", u"aez"},
+                                       {u"x\uFFFF", u"X\uFFFF\uFFFF"}}) {
+        const QString next = RvosIncrementString(text);
+        EXPECT_TRUE(RvosCompareStrings(next, longer) > 0) << next.toStdString();
+        EXPECT_TRUE(RvosCompareStrings(next, text) > 0) << next.toStdString();
+    }
+    EXPECT_EQ(RvosIncrementString(u""), "");
 }
 
 TEST(File, OpeningTellsWhyItFailedAndSparesAFileInUse)

@@ -209,4 +209,24 @@ TEST_F(RightsTest, SeveralEntriesChangeOnlyAsConfirmed)
     EXPECT_FALSE(BobMay(&MNEntry::CanModify));
 }
 
+TEST_F(RightsTest, EachSharingOfSeveralEntriesStartsWithNobody)
+{
+    EntryTemplate changes;
+    script.ExpectDialog(Dlg::Rights, [](QDialog& dialog) {
+        ClickRow(dialog, ModifyList, "Shared...");
+        ClickRow(dialog, ModifyList, "Shared...");
+        Ok(dialog);
+    });
+    for (int visit = 0; visit < 2; ++visit) {
+        script.ExpectDialog(Dlg::AssigneesQuestion, Ok);
+        script.ExpectDialog(Dlg::WhoCatAssignment, [](QDialog& dialog) {
+            EXPECT_FALSE(MarkedRowsOf(dialog, SharedList).contains(">Bob"));
+            Toggling({"Bob"})(dialog);
+        });
+    }
+    MNRightsDialog(nullptr, changes).Execute();
+    ASSERT_TRUE(changes.modify);
+    EXPECT_EQ(changes.modify->listed.items, WhoCatSet{Who("Bob")});
+}
+
 } // namespace

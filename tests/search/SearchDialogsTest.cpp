@@ -187,14 +187,15 @@ TEST_F(SearchTest, ACancelledCustomSearchAppliesItsCategoriesAndNothingElse)
         Cancel(dialog);
     });
     script.ExpectDialog(Dlg::WhoCatSearch, [](QDialog&) { TypeText("g \n"); });
-    EXPECT_EQ(search.GetQBEData(nullptr), SearchChange::Changed);
+    EXPECT_EQ(search.GetQBEData(nullptr), SearchChange::Cleared);
     EXPECT_TRUE(search.Criteria().query.IsEmpty());
     EXPECT_THAT(Found(), ElementsAre("Green"));
 }
 
 TEST_F(SearchTest, FindNameRemembersFourTextsForEachOrder)
 {
-    for (const char* text : {"one", "abc", "ABC", "two", "abc", "three"}) {
+    // The empty text takes a place too, and pushes "ABC" out, but is not offered.
+    for (const char* text : {"one", "abc", "ABC", "two", "abc", "", "three"}) {
         script.ExpectDialog(Dlg::FindName, [text](QDialog&) { TypeText(text + QString("\n")); });
         MNFindNameDlg dialog(nullptr, IndexId::Company);
         dialog.Execute();
@@ -213,7 +214,7 @@ TEST_F(SearchTest, FindNameRemembersFourTextsForEachOrder)
         });
         MNFindNameDlg(nullptr, order).Execute();
     };
-    expect(IndexId::Company, "Find Organization", {"three", "abc", "two", "ABC"});
+    expect(IndexId::Company, "Find Organization", {"three", "abc", "two"});
     expect(IndexId::Zip, "Find Zip Code", {});
 }
 

@@ -1,4 +1,5 @@
 #include "SearchTest.h"
+#include "search/whocat/RowPainters.h"
 #include "search/whocat/Speller.h"
 
 using namespace whocat;
@@ -9,8 +10,19 @@ TEST(Speller, SpellsNamesAndWalksThroughInitials)
 {
     const MNListBoxSpeller::Lists lists{{"Amber", "Blue", "Brown", "Black", "Red"}, {"Beige", "Teal"}};
     const std::pair<const char*, const char*> cases[] = {
-        {"b", "Blue"},    {"bb", "Brown"}, {"bbb", "Black"}, {"bbbb", "Beige"}, {"BR", "Brown"},
-        {"bla", "Black"}, {"be", "Beige"}, {"bt", "Teal"},   {"x", "Amber"},    {"bxr", "Red"},
+        {"b", "Blue"},
+        {"bb", "Brown"},
+        {"bbb", "Black"},
+        {"bbbb", "Beige"},
+        {"BR", "Brown"},
+        {"bla", "Black"},
+        {"be", "Beige"},
+        {"bt", "Teal"},
+        {"x", "Amber"},
+        {"bxr", "Red"},
+        // From the other list the count starts again there, and ends past the last name.
+        {"bbbbb", "Beige"},
+        {"bbbbbbb", "Blue"},
     };
     for (const auto& [typed, reached] : cases) {
         MNListBoxSpeller speller;
@@ -19,6 +31,15 @@ TEST(Speller, SpellsNamesAndWalksThroughInitials)
             caret = speller.Spell(character, lists, caret).value_or(caret);
         EXPECT_EQ(lists[caret.list][caret.row], reached) << typed;
     }
+}
+
+TEST(WhoCatRows, MarksIconsAndNamesStandInTheirColumns)
+{
+    constexpr WhoCatRowLayout layout = WhoCatRowLayout::Of(16, 7);
+    EXPECT_EQ(layout.iconColumn, 16);
+    EXPECT_EQ(layout.text, 35);
+    EXPECT_EQ(layout.ArrowAt(true), 1);
+    EXPECT_EQ(layout.ArrowAt(false), 16);
 }
 
 class CategorySearchTest : public SearchTest

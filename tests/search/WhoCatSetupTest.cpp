@@ -156,7 +156,9 @@ TEST_F(NetworkedSearchTest, AMemberChangesOnlyPersonalItems)
     const AsUser bob(book, "Bob");
     script.ExpectDialog(Dlg::WhoCatSetup, [](QDialog& dialog) {
         ClickRow(dialog, SharedList, "Clients");
-        for (const int button : {Modify, Delete, Add})
+        Click(dialog, Modify);
+        EXPECT_THAT(MarkedRowsOf(dialog, SharedList), ElementsAre(">Clients"));
+        for (const int button : {Delete, Add})
             Click(dialog, button);
         EXPECT_THAT(MarkedRowsOf(dialog, PersonalList), ElementsAre("Mine"));
         Ok(dialog);

@@ -142,11 +142,14 @@ void DbOpnDlg::ConnectLists()
 
 QString DbOpnDlg::StartFolder() const
 {
+    // Open starts where the last database was, and the others at the open one; without either, in the files folder.
     const MNDatabase& database = CurrentDatabase();
     QString folder = database.Path();
-    if (MNLastPath lastPath(database.User());
-        mOperation == DbOperation::Open && !Failed(lastPath.Transfer(TransferMode::Read)))
-        folder = lastPath.GetLastDatabase().value_or(RememberedDatabase{folder, {}}).path;
+    if (mOperation == DbOperation::Open) {
+        MNLastPath lastPath(database.User());
+        const bool isRead = !Failed(lastPath.Transfer(TransferMode::Read));
+        folder = isRead ? lastPath.GetLastDatabase().value_or(RememberedDatabase()).path : QString();
+    }
     return IsFolder(folder) ? folder : database.System().FilesPath();
 }
 

@@ -13,13 +13,13 @@
 
 namespace {
 
-/// A member of a shared database keeps the name under which the others know them.
+/// A member of a shared database, emulated or not, keeps the name under which the others know them.
 QString OwnerOfNewDatabase()
 {
     const MNDatabase& database = CurrentDatabase();
     const MNUserRecord& user = database.User();
     const bool isKnownByName =
-        user.Index() > kPublicIndex && database.IsOpen() && database.KeepsRights() && user.IsMember();
+        user.Index() > kPublicIndex && database.IsOpen() && database.IsNetworked() && user.IsMember();
     return isKnownByName ? database.WhoCat().NameOf(WhoOfUser(user.Number())) : user.Name();
 }
 

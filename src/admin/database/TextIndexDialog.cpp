@@ -32,12 +32,12 @@ MNIndexTextDlg::MNIndexTextDlg(QWidget* parent)
 
 void MNIndexTextDlg::SetupWindow()
 {
+    // An empty bar, also when nothing is left to index: it only ever shows a build in progress.
+    Control<MNThermometerControl>(Progress).Initialize(0, 0, 1);
     const std::optional<int> pending = CurrentDatabase().GetTextIndexState();
     if (pending.value_or(0) > 0)
         return;
     SetControlText(Notice, LoadString(pending ? Str::CompletelyIndexed : Str::IndexStateUnknown));
-    if (pending)
-        mProgress.SetProgress(1, 1);
     LeaveOnlyCancel();
 }
 

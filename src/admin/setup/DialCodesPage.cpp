@@ -52,10 +52,6 @@ void DialCodesPage::StoreDialCode()
     DialCode& code = CodeOf(mSelected);
     code = {mDialog.ControlText(Description), mDialog.ControlText(Code)};
     mDialog.Control<QListWidget>(Codes).item(mSelected - mFirstListed)->setText(ListText(mSelected));
-
-    if (mSelected == mOwn.defaultCode && code.description.isEmpty())
-        mOwn.defaultCode = kDefaultDialCode;
-    ShowDefault();
 }
 
 void DialCodesPage::EvDialCodeList(int row)
@@ -67,10 +63,12 @@ void DialCodesPage::EvDialCodeList(int row)
     ShowDialCode();
 }
 
+// Only this changes the default: a code without a description makes it none.
 void DialCodesPage::CmUseAsDefault()
 {
-    mOwn.defaultCode = mSelected;
-    StoreDialCode(); // which takes a code without a description for none
+    StoreDialCode();
+    mOwn.defaultCode = CodeOf(mSelected).description.isEmpty() ? kDefaultDialCode : mSelected;
+    ShowDefault();
 }
 
 void DialCodesPage::ShowDialCode()
@@ -86,8 +84,8 @@ void DialCodesPage::ShowDialCode()
 
 void DialCodesPage::ShowDefault()
 {
-    const QString name = mOwn.defaultCode == kDefaultDialCode ? QString() : CodeOf(mOwn.defaultCode).description;
-    mDialog.SetControlText(DefaultName, name.isEmpty() ? LoadString(Str::ValueNone) : name);
+    const bool isNone = mOwn.defaultCode == kDefaultDialCode;
+    mDialog.SetControlText(DefaultName, isNone ? LoadString(Str::ValueNone) : CodeOf(mOwn.defaultCode).description);
 }
 
 DialCode& DialCodesPage::CodeOf(int number) const

@@ -25,7 +25,7 @@ constexpr auto kFactoryLaunchCommand = R"(c:\axx_conn\axx_conn.exe)";
 constexpr std::array kPorts{DialPort::Com1, DialPort::Com2, DialPort::Com3, DialPort::Com4, DialPort::Dde};
 constexpr std::array kDialingSpeeds{ModemSettings::kSlowDialing, ModemSettings::kMediumDialing,
                                     ModemSettings::kFastDialing};
-constexpr std::array kBaudRates{300, 1200, 2400, 9600};
+constexpr std::array kBaudDivisors{384, 96, 48, 12}; // 300, 1200, 2400 and 9600 baud
 constexpr std::array kParities{Parity::None, Parity::Odd, Parity::Even, Parity::Space, Parity::Mark};
 
 /// A value that is not offered shows as the first item.
@@ -153,7 +153,7 @@ void MNDialerSettingDlg::ShowModem(const ModemSettings& modem)
     SetChecked(modem.method == DialMethod::Tone ? TouchTone : Rotary);
     Choose(Control<QComboBox>(DialingSpeed), kDialingSpeeds, modem.toneMilliseconds);
     SetControlText(ToneWait, FormatString(Str::ToneWaitSeconds, modem.toneWaitSeconds));
-    Choose(Control<QComboBox>(BaudRate), kBaudRates, modem.baudRate);
+    Choose(Control<QComboBox>(BaudRate), kBaudDivisors, modem.baudDivisor);
     Choose(Control<QComboBox>(ParityChoice), kParities, modem.parity);
     SetChecked(modem.dataBits == 7 ? SevenBits : EightBits);
     SetChecked(modem.stopBits == 1 ? OneStopBit : TwoStopBits);
@@ -168,7 +168,7 @@ bool MNDialerSettingDlg::ReadModem()
                     .method = IsChecked(TouchTone) ? DialMethod::Tone : DialMethod::Pulse,
                     .toneMilliseconds = Chosen(Control<QComboBox>(DialingSpeed), kDialingSpeeds),
                     .toneWaitSeconds = ParseToneWait(ControlText(ToneWait)),
-                    .baudRate = Chosen(Control<QComboBox>(BaudRate), kBaudRates),
+                    .baudDivisor = Chosen(Control<QComboBox>(BaudRate), kBaudDivisors),
                     .parity = Chosen(Control<QComboBox>(ParityChoice), kParities),
                     .dataBits = IsChecked(SevenBits) ? 7 : 8,
                     .stopBits = IsChecked(OneStopBit) ? 1 : 2};

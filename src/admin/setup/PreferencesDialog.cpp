@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -70,14 +72,7 @@ void MNPreferencesDlg::Choices::CopyTo(MNUserRecord& user) const
     user.preferences = preferences;
     user.viewsFont = viewsFont;
     user.textFont = textFont;
-}
-
-bool MNPreferencesDlg::Choices::LooksLike(const Choices& other) const
-{
-    const MNSysUserInfo& others = other.preferences;
-    return viewsFont == other.viewsFont && textFont == other.textFont && preferences.dayFirst == others.dayFirst &&
-           preferences.militaryTime == others.militaryTime && preferences.weekStartsMonday == others.weekStartsMonday &&
-           preferences.displayCategory == others.displayCategory;
+    user.optionWord = optionWord;
 }
 
 MNPreferencesDlg::MNPreferencesDlg(QWidget* parent)
@@ -94,7 +89,7 @@ Status MNPreferencesDlg::LockRecords()
 {
     MNUserRecord& user = CurrentDatabase().User();
     const Status status = user.LockForUpdate(kSetupLockTries);
-    mChosen = mStored = {user.preferences, user.viewsFont, user.textFont};
+    mChosen = mStored = {user.preferences, user.viewsFont, user.textFont, user.optionWord};
     return status;
 }
 
@@ -127,7 +122,7 @@ Status MNPreferencesDlg::WriteRecords()
     }
 
     WorkspaceFrame& frame = Workspace::Current().Frame();
-    if (!mChosen.LooksLike(mStored))
+    if (mDisplayChanged)
         frame.ChangeFont();
     if (mButtonsChanged)
         frame.SetButtonStates(mButtons);
@@ -145,9 +140,13 @@ void MNPreferencesDlg::FillDateTime()
 bool MNPreferencesDlg::ReadDateTime()
 {
     using namespace date_time_options;
-    mChosen.preferences.dayFirst = IsChecked(DayFirst);
-    mChosen.preferences.militaryTime = IsChecked(MilitaryTime);
-    mChosen.preferences.weekStartsMonday = IsChecked(MondayFirst);
+    MNSysUserInfo& chosen = mChosen.preferences;
+    const auto formats = [&] { return std::tuple(chosen.dayFirst, chosen.militaryTime, chosen.weekStartsMonday); };
+    const auto before = formats();
+    chosen.dayFirst = IsChecked(DayFirst);
+    chosen.militaryTime = IsChecked(MilitaryTime);
+    chosen.weekStartsMonday = IsChecked(MondayFirst);
+    mDisplayChanged |= formats() != before;
     return true;
 }
 
@@ -177,8 +176,12 @@ void MNPreferencesDlg::FillMiscellaneous()
 
 bool MNPreferencesDlg::ReadMiscellaneous()
 {
-    mChosen.preferences.errorBell = IsChecked(miscellaneous_options::ErrorBell);
-    mChosen.preferences.displayCategory = IsChecked(miscellaneous_options::DisplayCategory);
+    MNSysUserInfo& chosen = mChosen.preferences;
+    const bool displayedCategory =
+        std::exchange(chosen.displayCategory, IsChecked(miscellaneous_options::DisplayCategory));
+    chosen.errorBell = IsChecked(miscellaneous_options::ErrorBell);
+    chosen.optionFlag = false;
+    mDisplayChanged |= chosen.displayCategory != displayedCategory || std::exchange(mChosen.optionWord, 0) != 0;
     return true;
 }
 
@@ -197,6 +200,7 @@ void MNPreferencesDlg::ChooseScreenFont(ScreenFont& font)
             .points = std::clamp(chosen->points, kFewestPoints, kMostPoints),
             .bold = true,
             .italic = false};
+    mDisplayChanged = true;
     ShowFontNames();
 }
 

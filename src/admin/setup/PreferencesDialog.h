@@ -25,9 +25,9 @@ private:
         MNSysUserInfo preferences;
         ScreenFont viewsFont;
         ScreenFont textFont;
+        int optionWord = 0;
 
         void CopyTo(MNUserRecord& user) const;
-        bool LooksLike(const Choices& other) const; ///< as far as the views are concerned
     };
 
     void FillDateTime();
@@ -44,5 +44,6 @@ private:
     Choices mStored;
     Choices mChosen;
     MainBarStates mButtons;
+    bool mDisplayChanged = false; ///< by any choice of a format or a font, even one undone again
     bool mButtonsChanged = false;
 };

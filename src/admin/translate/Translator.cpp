@@ -5,6 +5,7 @@
 #include "rvdb/Database.h"
 #include "rvos/Errors.h"
 
+#include <span>
 #include <utility>
 
 namespace {
@@ -77,23 +78,34 @@ QString Translator::SetCategories(EntryRecord& entry, const std::vector<SourceCa
     return lines;
 }
 
+// Each record asks again for a code that could not be added before: the list may have room by now.
 std::optional<WhoCatId> Translator::AddCategory(const SourceCategory& category)
 {
-    const auto [known, isNew] = mCategories.try_emplace(category.code);
-    if (isNew) {
-        const WhoCatKind kind = mDatabase.IsNetworked() ? WhoCatKind::SharedCatName : WhoCatKind::PersonalCatName;
-        const AddItemResult added = mDatabase.WhoCat().AddItem(kind, {category.code, category.description});
-        if (added.status == Status::Ok || added.status == Status::Duplicate)
-            known->second = added.item;
-    }
-    return known->second;
+    if (const auto known = mCategories.find(category.code); known != mCategories.end())
+        return known->second;
+    const WhoCatKind kind = mDatabase.IsNetworked() ? WhoCatKind::SharedCatName : WhoCatKind::PersonalCatName;
+    const AddItemResult added = mDatabase.WhoCat().AddItem(kind, {category.code, category.description});
+    if (added.status != Status::Ok && added.status != Status::Duplicate)
+        return std::nullopt;
+    mCategories.emplace(category.code, added.item);
+    return added.item;
 }
 
+// A batch is written in one transaction. When that fails, its records are written one at a time up to the one that
+// fails, so that every entry read before it stays, as if each had been written as soon as it was read.
 Status Translator::WriteBatch()
 {
-    const Status status = mBatch.empty() ? Status::Ok : mDatabase.AddEntries(mBatch);
-    if (!Failed(status))
-        mAdded += mBatch.size();
-    mBatch.clear();
-    return status;
+    std::vector<EntryRecord> batch = std::exchange(mBatch, {});
+    if (batch.empty())
+        return Status::Ok;
+    if (const Status status = mDatabase.AddEntries(batch); !Failed(status)) {
+        mAdded += batch.size();
+        return status;
+    }
+    for (EntryRecord& record : batch) {
+        if (const Status status = mDatabase.AddEntries(std::span(&record, 1)); Failed(status))
+            return status;
+        ++mAdded;
+    }
+    return Status::Ok;
 }

@@ -27,7 +27,7 @@ private:
 
     MNDatabase& mDatabase;
     KeyAssignment mAssignment;
-    std::map<QString, std::optional<WhoCatId>> mCategories; ///< by code, those that failed included
+    std::map<QString, WhoCatId> mCategories; ///< by code, those added or found
     std::vector<EntryRecord> mBatch;
     std::size_t mAdded = 0;
 };

@@ -41,7 +41,7 @@ QSerialPort::Parity ParityOf(Parity parity)
 
 LineSettings LineSettingsOf(DialPort port, const ModemSettings& modem)
 {
-    return {static_cast<int>(port) + 1, modem.baudRate, ParityOf(modem.parity),
+    return {static_cast<int>(port) + 1, modem.BaudRate(), ParityOf(modem.parity),
             modem.dataBits == 7 ? QSerialPort::Data7 : QSerialPort::Data8,
             modem.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop};
 }

@@ -1,5 +1,6 @@
 // Which entries a run prints: the selection, or those that its search and its dates admit.
 #include "report/dialogs/ReportDialog.h"
+#include "res/Strings.h"
 #include "res/ids/Commands.h"
 #include "res/ids/Pictures.h"
 #include "res/ids/PrintOptions.h"
@@ -119,9 +120,11 @@ void MNReportDlg::updateSearchOptions()
 
     const bool listsCalls = mParams.Type() == ReportType::PhoneLog;
     auto& byType = Control<MNSmartButton>(ByType);
+    // For phone calls only the picture changes: the balloon stays as the last style left it.
     byType.ChangeBitmap(listsCalls ? Bmp::SearchCallStatus : Bmp::CustomSearch);
-    byType.SetBalloon(StatusTextOf(listsCalls ? Cmd::SearchByCallStatus : Cmd::CustomSearch));
-    byType.setAccessibleName(byType.accessibleDescription());
+    if (!listsCalls)
+        byType.SetBalloon(StatusTextOf(Cmd::CustomSearch));
+    byType.setAccessibleName(LoadString(StatusTextOf(listsCalls ? Cmd::SearchByCallStatus : Cmd::CustomSearch)));
     byType.ChangeState(criteria.customSearch ||
                        (listsCalls && criteria.callStatusMask != SearchCriteria::kAnyCallStatus));
 }

@@ -14,8 +14,9 @@ using namespace print_options;
 namespace {
 
 constexpr MarginFields kInnerMargins{{InnerLeft}, {InnerTop}, {InnerRight}, {InnerBottom}};
-constexpr NumberField kFirstAcross = NumberField::Count(FirstAcross);
-constexpr NumberField kFirstDown = NumberField::Count(FirstDown);
+// A first label of 0 is taken as it is: the labels skipped never fall below none.
+constexpr NumberField kFirstAcross{FirstAcross, 1, 0, 999};
+constexpr NumberField kFirstDown{FirstDown, 1, 0, 999};
 constexpr NumberField kCopies = NumberField::Count(LabelCopies, NumberField::kLargest);
 
 /// A set of radio buttons, each with the value that it stands for.
@@ -147,7 +148,7 @@ void MNReportDlg::CollectPanelFields()
     if (type == ReportType::Labels)
         mParams.copies = kCopies.Parse(*this);
     if (UsesForm(type)) {
-        mParams.form = ReadForm(*mParams.definition, mParams.pageSize);
+        mParams.form = ReadListedForm(*mParams.definition, mParams.pageSize);
         mParams.margins = kInnerMargins.Parse(*this);
         mParams.firstAcross = kFirstAcross.Parse(*this);
         mParams.firstDown = kFirstDown.Parse(*this);

@@ -205,8 +205,12 @@ void MNListReport::showTotal()
     for (const ReportColumn& column : mColumns.All()) {
         if (column.field != FieldKind::Amount)
             continue;
-        mCurrentY += mLineHeight;
-        NeedRoom(mHeadingLineHeight);
+        if (mCurrentY + mLineHeight + mHeadingLineHeight < TextBottom() - mLineHeight) {
+            mCurrentY += mLineHeight;
+        } else {
+            pageFooting();
+            pageHeading();
+        }
         RVSelectFont(FontIndex::Heading);
         formatAndPrintData(column, RvdbFormatAmount(mAmountTotal));
         RVSelectFont(FontIndex::Body);
@@ -260,8 +264,10 @@ void MNListReport::PrintColumnHeadings()
 
 void MNListReport::pageFooting()
 {
-    RVSelectFont(FontIndex::Body);
-    justifyText(mParams.footer, TextBottom() - mLineHeight, mParams.footerJust);
+    if (!mParams.footer.isEmpty()) {
+        RVSelectFont(FontIndex::Body);
+        justifyText(mParams.footer, TextBottom() - mLineHeight, mParams.footerJust);
+    }
     RVEndPage();
 }
 

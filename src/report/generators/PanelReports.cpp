@@ -57,7 +57,7 @@ void MNLabelRotaryReport::SetupPageX()
 {
     const FormDefinition& form = mParams.form;
     const DeviceMode mode = mSettings.mode.value_or(DeviceMode());
-    mSetup.orientation = form.laser ? mode.orientation : Orientation::Portrait;
+    mSetup.orientation = mode.orientation;
     mSetup.paper = mode.paper;
     mSetup.paperSize = SheetSizeOf(mode);
     mSetup.margins = mParams.margins;
@@ -123,9 +123,11 @@ bool MNRotaryReport::FormatPanelData(FormatArgs* first, FormatArgs*, FormatArgs*
 
 MNEnvelopeReport::MNEnvelopeReport(const ReportRun& run) : MNPanelReport(run)
 {
+    // The envelope is printed turned: an upright page is laid on its side, a wide one stays as it is.
     if (mSettings.mode) {
         changePaperSize(PaperId{mParams.pageSize});
-        changeOrientation(Orientation::Landscape);
+        if (const QSize page = PhysicalPageSize(); page.width() < page.height())
+            changeOrientation(Orientation::Landscape);
         setupPageX();
     }
 }
@@ -138,6 +140,12 @@ void MNEnvelopeReport::changePaperSize(PaperId paper)
 void MNEnvelopeReport::changeOrientation(Orientation orientation)
 {
     mSettings.mode->orientation = orientation;
+}
+
+QSize MNEnvelopeReport::PhysicalPageSize() const
+{
+    const QSize upright = PaperSize(mSettings.mode->paper);
+    return mSettings.mode->orientation == Orientation::Landscape ? upright.transposed() : upright;
 }
 
 void MNEnvelopeReport::setupPageX()

@@ -71,6 +71,8 @@ public:
 private:
     void changePaperSize(PaperId paper);
     void changeOrientation(Orientation orientation);
+    /// The page as the printer lays it out, turned or not.
+    QSize PhysicalPageSize() const;
     void setupPageX();
     bool FormatPanelData(FormatArgs* first, FormatArgs* second, FormatArgs* third) override;
 };

@@ -93,6 +93,16 @@ FormDefinition ReadForm(const ReportDefinition& report, int position)
     return ReadFormDefinition(file, report.sectionName, FormKey(position), form) ? form : ReadCustomForm(report);
 }
 
+FormDefinition ReadListedForm(const ReportDefinition& report, int position)
+{
+    if (position == static_cast<int>(ReadFormNames(report).size()))
+        return ReadCustomForm(report);
+    MNSystemInitFile file = SystemSettings();
+    FormDefinition form;
+    ReadFormDefinition(file, report.sectionName, FormKey(position), form);
+    return form;
+}
+
 FormDefinition ReadCustomForm(const ReportDefinition& report)
 {
     MNUserInitFile file = UserSettings();

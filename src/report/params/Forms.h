@@ -32,8 +32,12 @@ bool ReadFormDefinition(MNInitFile& file, const QString& section, const QString&
 /// The names of the report's standard forms. "Custom" comes after them in a size list.
 QStringList ReadFormNames(const ReportDefinition& report);
 
-/// The standard form at that position, counted from 0; past the last of them, the user's own.
+/// The standard form at that position, counted from 0; past the last of them, the user's own. So is one that cannot
+/// be read: a quick print falls back on the user's form.
 FormDefinition ReadForm(const ReportDefinition& report, int position);
+/// The form at that position of the Printing Options' size list, where the user's own follows the standard ones. A
+/// standard form that cannot be read is the stand-in.
+FormDefinition ReadListedForm(const ReportDefinition& report, int position);
 
 FormDefinition ReadCustomForm(const ReportDefinition& report);
 void WriteCustomForm(const ReportDefinition& report, const FormDefinition& form);

@@ -190,9 +190,9 @@ void ReportParams::ReadOptions(const MNInitFile& file, const ReportDefinition& r
 {
     const ReportType type = report.type;
     constexpr int kAny = std::numeric_limits<int>::max();
-    firstAcross = ReadInRange(file, "First Across", 1, kAny, 1);
-    firstDown = ReadInRange(file, "First Down", 1, kAny, 1);
-    copies = ReadInRange(file, "Copies", 1, kAny, 1);
+    firstAcross = file.ReadInt("First Across").value_or(1);
+    firstDown = file.ReadInt("First Down").value_or(1);
+    copies = ReadInRange(file, "Copies", 1, kAny, 1); // no copies at all would print nothing
     pages = ReadInRange(file, "Pages", 1, 2, 1);
     degradation = ReadInRange(file, "Degradation", Degradation::All, kAny, Degradation::Critical);
     phoneCount = ReadInRange(file, "Number of Phone Numbers", 0, kMostPhones, 0);

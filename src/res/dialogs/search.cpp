@@ -97,7 +97,7 @@ DialogTemplate ScanTime()
     using namespace scan_time;
     return {Dlg::ScanTime, "Scan Time",
             Column{Label{Outcome, "Choose Search Direction", Centered}, Gap{},
-                   Row{Button{Forward, "&Forward", Default}, Button{Back, "&Back"},
+                   Row{Button{Forward, "&Forward"}, Button{Back, "&Back"},
                        CancelButton().With(Balloon{Str::BalloonCancelOperation}), HelpButton()}}};
 }
 
@@ -120,18 +120,20 @@ Node PersonFields()
                 {"Follow-&up", DateField{FollowUp, Calendar}}};
 }
 
+// The column is as wide as the zip-code range needs, and every field fills it.
 Node AddressFields()
 {
     using namespace custom_search;
-    return Form{{"Add&ress", Field(Line1, 39)},
-                {Gap{}, Field(Line2, 39).With(Named{"Address line 2"})},
-                {Gap{}, Field(Line3, 39).With(Named{"Address line 3"})},
-                {"C&ity", Field(City, 24)},
-                {"&State", Field(State, 15)},
-                {"&Zip Code From",
-                 Row{Field(ZipFrom, 10, 10), Stretch{}, Text{"To"}, Field(ZipTo, 10, 10).With(Named{"Zip Code To"})}},
-                {"C&ountry", Field(Country, 24)},
-                {"&Note", Field(Note, 199)}};
+    const auto wide = [](int id, int limit) { return Field(id, limit).With(Grows); };
+    return Form{{"Add&ress", wide(Line1, 39)},
+                {Gap{}, wide(Line2, 39).With(Named{"Address line 2"})},
+                {Gap{}, wide(Line3, 39).With(Named{"Address line 3"})},
+                {"C&ity", wide(City, 24)},
+                {"&State", wide(State, 15)},
+                {"From", Row{Field(ZipFrom, 10, 10).With(Named{"Zip Code From"}).With(Grows), Text{"To"},
+                             Field(ZipTo, 10, 10).With(Named{"Zip Code To"})}},
+                {"C&ountry", wide(Country, 24)},
+                {"&Note", wide(Note, 199)}};
 }
 
 Node CustomFields()

@@ -97,12 +97,11 @@ DialogTemplate AddModWhoCat()
 DialogTemplate BooleanOperator()
 {
     using namespace boolean_operator;
-    return {
-        Dlg::BooleanOperator, "Select Boolean Operator",
-        Row{Group{"Show entries that have", Column{RadioButton{Or, "Any of the selected items.  (operator &OR)"},
-                                                   RadioButton{And, "All of the selected items.  (operator &AND)"},
-                                                   RadioButton{Not, "None of the selected items.  (operator &NOT)"}}},
-            OkCancelHelp{}}};
+    return {Dlg::BooleanOperator, "Select Boolean Operator",
+            Row{Group{"", Column{RadioButton{Or, "Any of the selected items.  (operator &OR)"},
+                                 RadioButton{And, "All of the selected items.  (operator &AND)"},
+                                 RadioButton{Not, "None of the selected items.  (operator &NOT)"}}},
+                OkCancelHelp{}}};
 }
 
 Node Question(const char* select, const char* deselect, const char* replace)

@@ -4,6 +4,8 @@
 #include "rvos/Text.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -44,9 +46,55 @@ T ReadUpTo(const MNInitFile& file, const char* key, T last)
     return static_cast<T>(value >= 0 && value <= static_cast<int>(last) ? value : 0);
 }
 
+// The line is stored as a serial port's registers take it: the rate as its divisor, and parity, data bits and stop
+// bits as the codes of the line control register. Earlier files held the rate and the numbers themselves, under the
+// keys BaudRate, Parity, DataBits and StopBits, and still read as they did.
+constexpr int kHighestBaudRate = 115200;
+constexpr std::array kParityCodes{std::pair(Parity::None, 0), std::pair(Parity::Odd, 8), std::pair(Parity::Even, 24),
+                                  std::pair(Parity::Space, 40), std::pair(Parity::Mark, 56)};
+constexpr int kSevenDataBits = 2, kEightDataBits = 3;
+constexpr int kOneStopBit = 0, kTwoStopBits = 4;
+
+Parity ParityOfCode(int code)
+{
+    const auto found = std::ranges::find(kParityCodes, code, &std::pair<Parity, int>::second);
+    return found == kParityCodes.end() ? Parity::None : found->first;
+}
+
+int CodeOf(Parity parity)
+{
+    return std::ranges::find(kParityCodes, parity, &std::pair<Parity, int>::first)->second;
+}
+
+void ReadLine(const MNInitFile& file, ModemSettings& modem)
+{
+    if (const std::optional<int> divisor = file.ReadInt("BaudDivisor")) {
+        modem.baudDivisor = *divisor;
+        modem.parity = ParityOfCode(file.ReadInt("ParityCode").value_or(0));
+        modem.dataBits = file.ReadInt("DataBitsCode") == kSevenDataBits ? 7 : 8;
+        modem.stopBits = file.ReadInt("StopBitsCode") == kTwoStopBits ? 2 : 1;
+        return;
+    }
+    constexpr std::array kEarlierRates = {300, 1200, 2400, 4800, 9600};
+    if (const int rate = file.ReadInt("BaudRate").value_or(0); std::ranges::count(kEarlierRates, rate) > 0)
+        modem.baudDivisor = kHighestBaudRate / rate;
+    modem.parity = ReadUpTo(file, "Parity", Parity::Mark);
+    modem.dataBits = file.ReadInt("DataBits") == 7 ? 7 : 8;
+    modem.stopBits = file.ReadInt("StopBits") == 2 ? 2 : 1;
+}
+
+void WriteLine(MNInitFile& file, const ModemSettings& modem)
+{
+    for (const char* earlier : {"BaudRate", "Parity", "DataBits", "StopBits"})
+        file.DeleteKey(earlier);
+    file.WriteInt("BaudDivisor", modem.baudDivisor);
+    file.WriteInt("ParityCode", CodeOf(modem.parity));
+    file.WriteInt("DataBitsCode", modem.dataBits == 7 ? kSevenDataBits : kEightDataBits);
+    file.WriteInt("StopBitsCode", modem.stopBits == 2 ? kTwoStopBits : kOneStopBit);
+}
+
 ModemSettings ReadModem(const MNInitFile& file)
 {
-    constexpr std::array kBaudRates = {300, 1200, 2400, 4800, 9600};
     ModemSettings modem;
     modem.initString = Limited(file.ReadString("InitString").value_or(modem.initString), ModemSettings::kMaxInitString);
     modem.method = file.ReadString("Method") == "P" ? DialMethod::Pulse : DialMethod::Tone;
@@ -54,11 +102,7 @@ ModemSettings ReadModem(const MNInitFile& file)
         std::clamp(file.ReadInt("ToneLength").value_or(modem.toneMilliseconds), 0, ModemSettings::kSlowDialing);
     modem.toneWaitSeconds = std::clamp(file.ReadInt("ToneWait").value_or(modem.toneWaitSeconds),
                                        ModemSettings::kMinToneWait, ModemSettings::kMaxToneWait);
-    if (const int rate = file.ReadInt("BaudRate").value_or(0); std::ranges::count(kBaudRates, rate) > 0)
-        modem.baudRate = rate;
-    modem.parity = ReadUpTo(file, "Parity", Parity::Mark);
-    modem.dataBits = file.ReadInt("DataBits") == 7 ? 7 : 8;
-    modem.stopBits = file.ReadInt("StopBits") == 2 ? 2 : 1;
+    ReadLine(file, modem);
     return modem;
 }
 
@@ -68,10 +112,7 @@ void WriteModem(MNInitFile& file, const ModemSettings& modem)
     file.WriteString("Method", QChar::fromLatin1(static_cast<char>(modem.method)));
     file.WriteInt("ToneLength", modem.toneMilliseconds);
     file.WriteInt("ToneWait", modem.toneWaitSeconds);
-    file.WriteInt("BaudRate", modem.baudRate);
-    file.WriteInt("Parity", static_cast<int>(modem.parity));
-    file.WriteInt("DataBits", modem.dataBits);
-    file.WriteInt("StopBits", modem.stopBits);
+    WriteLine(file, modem);
 }
 
 } // namespace
@@ -96,6 +137,12 @@ void MNUserPhone::Store(MNInitFile& file) const
     file.WriteInt("LastCode", lastCode);
     file.WriteInt("Port", static_cast<int>(port));
     WriteModem(file, modem);
+}
+
+int ModemSettings::BaudRate() const
+{
+    constexpr std::array kDivisors = {12, 24, 48, 96, 384};
+    return kHighestBaudRate / (std::ranges::count(kDivisors, baudDivisor) > 0 ? baudDivisor : kBaudDivisorOf1200);
 }
 
 MNPhoneSystem::MNPhoneSystem(const MNSystem& system)

@@ -36,10 +36,16 @@ struct ModemSettings
     DialMethod method = DialMethod::Tone;
     int toneMilliseconds = kFastDialing; ///< register S11
     int toneWaitSeconds = kMinToneWait;  ///< register S6
-    int baudRate = 1200;                 ///< 300, 1200, 2400, 4800 or 9600
+    /// Of the port's highest rate: 12, 24, 48, 96 or 384 for 9600, 4800, 2400, 1200 or 300 baud. It is kept as it
+    /// is stored, so that a value that the Setup Dialer does not offer survives it.
+    int baudDivisor = kBaudDivisorOf1200;
     Parity parity = Parity::None;
     int dataBits = 8; ///< or 7
     int stopBits = 1; ///< or 2
+
+    static constexpr int kBaudDivisorOf1200 = 96;
+    /// Any divisor that stands for no rate is taken as 1200 baud.
+    int BaudRate() const;
 
     friend bool operator==(const ModemSettings&, const ModemSettings&) = default;
 };

@@ -15,13 +15,14 @@ constexpr std::array<std::pair<const char*, int MNSysUserInfo::*>, 3> kIntervals
     {"AudioRepeat", &MNSysUserInfo::audioRepeatMinutes},
 }};
 
-constexpr std::array<std::pair<const char*, bool MNSysUserInfo::*>, 6> kSwitches = {{
+constexpr std::array<std::pair<const char*, bool MNSysUserInfo::*>, 7> kSwitches = {{
     {"ErrorBell", &MNSysUserInfo::errorBell},
     {"DisplayCategory", &MNSysUserInfo::displayCategory},
     {"MilitaryTime", &MNSysUserInfo::militaryTime},
     {"DayFirst", &MNSysUserInfo::dayFirst},
     {"WeekStartsMonday", &MNSysUserInfo::weekStartsMonday},
     {"DialAreaCode", &MNSysUserInfo::dialAreaCode},
+    {"OptionFlag", &MNSysUserInfo::optionFlag},
 }};
 
 ScreenFont ReadFont(SettingsRecord record, const ScreenFont& factory = {})
@@ -97,6 +98,7 @@ void MNUserRecord::Load(const MNInitFile& file)
     startupMode = static_cast<StartupMode>(
         std::clamp(file.ReadInt("Startup").value_or(0), 0, static_cast<int>(StartupMode::ViewsAtExit)));
     includeSearch = file.ReadBool("IncludeSearch").value_or(false);
+    optionWord = std::clamp(file.ReadInt("OptionWord").value_or(0), 0, 0xFFFF);
     PreferencesLoaded();
 }
 
@@ -110,6 +112,7 @@ void MNUserRecord::Store(MNInitFile& file) const
     file.WriteList("TextFont", FontRecord(textFont));
     file.WriteInt("Startup", static_cast<int>(startupMode));
     file.WriteBool("IncludeSearch", includeSearch);
+    file.WriteInt("OptionWord", optionWord);
 }
 
 UserOwnedRecord::UserOwnedRecord(const MNUserRecord& user, UserRecordKind kind)

@@ -23,6 +23,7 @@ struct MNSysUserInfo
     bool dayFirst = false; ///< "19 Jul 1995"
     bool weekStartsMonday = false;
     bool dialAreaCode = false; ///< "Include when dialing"
+    bool optionFlag = false;   ///< kept as it is stored; visiting the Miscellaneous preferences clears it
 
     WeekStart FirstWeekday() const { return weekStartsMonday ? WeekStart::Monday : WeekStart::Sunday; }
     friend bool operator==(const MNSysUserInfo&, const MNSysUserInfo&) = default;
@@ -76,6 +77,9 @@ public:
     ScreenFont textFont;
     StartupMode startupMode = StartupMode::StartupScreen;
     bool includeSearch = false; ///< saved views keep their searches
+    /// Kept as it is stored. Visiting the Miscellaneous preferences resets it, and the views then take their fonts and
+    /// formats again.
+    int optionWord = 0;
 
 private:
     friend class UserOwnedRecord;

@@ -22,14 +22,20 @@ std::optional<WhoCatId> AddWhoCatItem(QWidget* parent, MNDatabase& database, Who
     return dialog.Item();
 }
 
-void ModifyWhoCatItem(QWidget* parent, MNDatabase& database, WhoCatId item)
+bool ModifyWhoCatItem(QWidget* parent, MNDatabase& database, WhoCatId item)
 {
-    if (!IsPersonal(item.kind) && !database.WhoCat().CanModifyShared())
+    if (!IsPersonal(item.kind) && !database.WhoCat().CanModifyShared()) {
         RVErrorRecord::ShowMessage(Str::NoRightsForItem, Box::Stop);
-    else if (IsReserved(item))
+        return false;
+    }
+    if (IsReserved(item)) {
         RVErrorRecord::ShowMessage(Str::NameIsFixed, Box::Stop);
-    else if (const WhoCatItem* known = database.WhoCat().Find(item))
+        return false;
+    }
+    const WhoCatItem* known = database.WhoCat().Find(item);
+    if (known)
         WhocatAddModDialog(parent, database, *known).Execute();
+    return known != nullptr;
 }
 
 WhocatAddModDialog::WhocatAddModDialog(QWidget* parent, MNDatabase& database, WhoCatSort sort)

@@ -8,7 +8,8 @@
 
 /// Each checks the user's rights and runs the dialog. `shownKinds` are those that the caller's lists can take in.
 std::optional<WhoCatId> AddWhoCatItem(QWidget* parent, MNDatabase& database, WhoCatSort sort, unsigned shownKinds);
-void ModifyWhoCatItem(QWidget* parent, MNDatabase& database, WhoCatId item);
+/// Whether the dialog ran, whatever its end; a refusal is told and answers false.
+bool ModifyWhoCatItem(QWidget* parent, MNDatabase& database, WhoCatId item);
 
 class WhocatAddModDialog : public MNDialog
 {

@@ -41,10 +41,12 @@ WhoCatRowDelegate::WhoCatRowDelegate(MNWhoCatListBox& list)
 void WhoCatRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QSize cell = mStrip.CellSize();
-    const QPoint edge = option.rect.topLeft() + QPoint(1, (option.rect.height() - cell.height()) / 2);
-    const QPoint iconColumn = edge + QPoint(cell.width(), 0);
+    const WhoCatRowLayout layout = WhoCatRowLayout::Of(cell.width(), option.fontMetrics.averageCharWidth());
+    const QPoint left = option.rect.topLeft() + QPoint(0, (option.rect.height() - cell.height()) / 2);
+    const QPoint iconColumn = left + QPoint(layout.iconColumn, 0);
     const WhoCatId item = mList.ItemAt(index.row());
     const MNWhoCatPaint* extra = mList.Options().painter;
+    const bool marksAtEdge = IsGroup(item.kind) || extra;
 
     painter->save();
     if (IsGroup(item.kind))
@@ -52,15 +54,15 @@ void WhoCatRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     else if (extra)
         extra->PaintItem(*painter, item, iconColumn);
     if (option.state.testFlag(QStyle::State_Selected))
-        mStrip.DrawPartialBitmap(*painter, IsGroup(item.kind) || extra ? edge : iconColumn, mStrip.Cell(0, Arrow));
+        mStrip.DrawPartialBitmap(*painter, left + QPoint(layout.ArrowAt(marksAtEdge), 0), mStrip.Cell(0, Arrow));
 
     const bool hasCaret = option.state.testFlag(QStyle::State_HasFocus);
-    const QRect name = option.rect.adjusted(2 * cell.width() + 2, 0, 0, 0);
+    const QRect name = option.rect.adjusted(2 * cell.width(), 0, 0, 0);
     if (hasCaret)
         painter->fillRect(name, option.palette.highlight());
     painter->setPen(option.palette.color(hasCaret ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(name.adjusted(option.fontMetrics.averageCharWidth() / 2, 0, 0, 0),
-                      Qt::AlignVCenter | Qt::TextSingleLine, index.data().toString());
+    painter->drawText(option.rect.adjusted(layout.text, 0, 0, 0), Qt::AlignVCenter | Qt::TextSingleLine,
+                      index.data().toString());
     painter->restore();
 }
 

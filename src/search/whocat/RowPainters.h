@@ -43,6 +43,21 @@ private:
     MNArrayBitmap mStrip;
 };
 
+/// Where the parts of a row begin, counted from its left edge.
+struct WhoCatRowLayout
+{
+    static constexpr int kEdgeMark = 1; ///< the arrow of a group row, or of a row with a painter
+
+    int iconColumn = 0; ///< a group's icon, a painter's mark, and the arrow of a plain name
+    int text = 0;
+
+    static constexpr WhoCatRowLayout Of(int cellWidth, int averageCharWidth)
+    {
+        return {cellWidth, 2 * cellWidth + averageCharWidth / 2};
+    }
+    constexpr int ArrowAt(bool atEdge) const { return atEdge ? kEdgeMark : iconColumn; }
+};
+
 class WhoCatRowDelegate : public QStyledItemDelegate
 {
 public:

@@ -84,10 +84,10 @@ void WhocatSetupDialog::CmAdd()
 
 void WhocatSetupDialog::CmModify()
 {
-    if (const std::optional<WhoCatId> item = FocusedList().CaretItem()) {
-        ModifyWhoCatItem(this, Database(), *item);
+    // After a refusal the user's selection stays as it was.
+    const std::optional<WhoCatId> item = FocusedList().CaretItem();
+    if (item && ModifyWhoCatItem(this, Database(), *item))
         Refresh();
-    }
 }
 
 void WhocatSetupDialog::CmDelete()
@@ -166,9 +166,11 @@ void WhocatSetupDialog::CmSetDefaultSearch()
 
     // What others have added since the lists were filled is not left out by this choice.
     const WhoCatSet leftOut = Items() - Selection();
-    const Status status = WhoCat().SetDefaultSearch(Sort(), WhoCat().InUse(Sort()) - leftOut);
+    const WhoCatSet search = WhoCat().InUse(Sort()) - leftOut;
+    const bool changed = search != WhoCat().GetDefaultSearch(Sort()); // else the record is given back unwritten
+    const Status status = changed ? WhoCat().SetDefaultSearch(Sort(), search) : Status::Ok;
     user.Unlock();
-    if (Check(status) && leftOut.Intersects(WhoCat().GetDefaultAssignment(Sort())))
+    if (changed && Check(status) && leftOut.Intersects(WhoCat().GetDefaultAssignment(Sort())))
         RVErrorRecord::ShowMessage(Str::DefaultAssignmentStays);
     Fill();
     CmShowDefaultSearch();

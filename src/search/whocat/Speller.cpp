@@ -7,7 +7,9 @@ std::optional<MNListBoxSpeller::Place> MNListBoxSpeller::Spell(QChar character, 
 
     const QString letter = character.toLower();
     if (mPrefix == letter) {
-        mLastFound = Find(lists, {caret.list, caret.row + 1});
+        mLastFound = FindNth(lists, caret.list, ++mRepeats);
+        if (!mLastFound)
+            Reset();
     } else {
         mPrefix += letter;
         mLastFound = mPrefix == letter ? std::nullopt : Find(lists, {caret.list, 0});
@@ -35,6 +37,21 @@ std::optional<MNListBoxSpeller::Place> MNListBoxSpeller::Find(const Lists& lists
         const int list = (from.list + step) % count;
         for (int row = step == 0 ? from.row : 0; row < lists[list].size(); ++row) {
             if (Fits(lists[list][row]))
+                return Place{list, row};
+        }
+    }
+    return std::nullopt;
+}
+
+// A repeated letter counts the names that begin with it from the start, the caret's list first; past the last one
+// the walk ends.
+std::optional<MNListBoxSpeller::Place> MNListBoxSpeller::FindNth(const Lists& lists, int firstList, int n) const
+{
+    const int count = static_cast<int>(lists.size());
+    for (int step = 0; step < count; ++step) {
+        const int list = (firstList + step) % count;
+        for (int row = 0; row < lists[list].size(); ++row) {
+            if (Fits(lists[list][row]) && n-- == 0)
                 return Place{list, row};
         }
     }

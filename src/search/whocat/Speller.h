@@ -22,13 +22,19 @@ public:
 
     /// Where the caret is to go; nothing when no name fits. The caret's own list is searched first.
     std::optional<Place> Spell(QChar character, const Lists& lists, Place caret);
-    void Reset() { mPrefix.clear(); }
+    void Reset()
+    {
+        mPrefix.clear();
+        mRepeats = 0;
+    }
 
 private:
     std::optional<Place> FindByInitial(const Lists& lists, Place caret) const;
     std::optional<Place> Find(const Lists& lists, Place from) const;
+    std::optional<Place> FindNth(const Lists& lists, int firstList, int n) const;
     bool Fits(const QString& name) const { return name.startsWith(mPrefix, Qt::CaseInsensitive); }
 
     QString mPrefix;
+    int mRepeats = 0; ///< how often the prefix's one letter was typed again
     std::optional<Place> mLastFound;
 };

@@ -4,6 +4,7 @@
 #include "support/Input.h"
 #include "support/RecordingWorkspace.h"
 #include "support/TestDatabase.h"
+#include "ui/progress/Thermometer.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -61,6 +62,13 @@ TEST(TextIndexDialog, AStoppedSpeedupGoesOnFromWhereItStopped)
     EXPECT_GT(left, 0);
     EXPECT_LT(left, 2500);
     EXPECT_EQ(RunSpeedup(book.Database(), false), 0);
+
+    MNIndexTextDlg indexed(nullptr);
+    indexed.Create();
+    Activate(indexed);
+    EXPECT_EQ(indexed.ControlText(text_index::Notice), LoadString(Str::CompletelyIndexed));
+    EXPECT_FALSE(indexed.Control(Ctl::Ok).isVisible());
+    EXPECT_EQ(indexed.Control<MNThermometerControl>(text_index::Progress).value(), 0);
 }
 
 } // namespace

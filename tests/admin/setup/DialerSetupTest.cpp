@@ -35,7 +35,7 @@ TEST_F(SetupTest, AreaCodeAndModemAreStored)
     EXPECT_EQ(book->User().AreaCode(), "212");
     EXPECT_TRUE(book.Login("Public")->User().preferences.dialAreaCode);
     EXPECT_EQ(StoredPhone(book.Database())->modem,
-              (ModemSettings{"12345678901234567890", DialMethod::Pulse, 128, 2, 9600, Parity::Mark, 7, 2}));
+              (ModemSettings{"12345678901234567890", DialMethod::Pulse, 128, 2, 12, Parity::Mark, 7, 2}));
 
     dialog = Open<MNDialerSettingDlg>();
     ChoosePage(*dialog, "Modem Settings");
@@ -46,6 +46,25 @@ TEST_F(SetupTest, AreaCodeAndModemAreStored)
     const auto phone = StoredPhone(book.Database());
     EXPECT_EQ(phone->modem, ModemSettings());
     EXPECT_EQ(phone->port, DialPort::Com2);
+}
+
+TEST_F(SetupTest, ARateThatIsNotOfferedShowsAsTheSlowestAndStaysUntilThePageIsRead)
+{
+    {
+        MNUserPhone phone(book->User());
+        ASSERT_OK(phone.Transfer(TransferMode::ReadLocked));
+        phone.modem.baudDivisor = 24; // 4800 baud
+        ASSERT_OK(phone.Transfer(TransferMode::Write));
+    }
+    for (const auto& [visitsModem, stored] : {std::pair(false, 24), {true, 384}}) {
+        const auto dialog = Open<MNDialerSettingDlg>();
+        if (visitsModem) {
+            ChoosePage(*dialog, "Modem Settings");
+            EXPECT_EQ(dialog->ControlText(modem_setup::BaudRate), "300");
+        }
+        ASSERT_TRUE(Confirm(*dialog));
+        EXPECT_EQ(StoredPhone(book.Database())->modem.baudDivisor, stored);
+    }
 }
 
 TEST_F(SetupTest, TheWaitForToneIsKeptWithinWhatAModemTakes)
@@ -82,6 +101,21 @@ TEST_F(SetupTest, DialCodesKeepTheirFullLengthAndNeedADescriptionToBeTheDefault)
     const auto phone = StoredPhone(book.Database());
     EXPECT_THAT(phone->codes, ElementsAre(DialCode{"Outside", "9,^"}, longest, DialCode(), DialCode()));
     EXPECT_EQ(phone->defaultCode, 6);
+}
+
+TEST_F(SetupTest, OnlyUseAsDefaultChangesTheDefault)
+{
+    using namespace dial_codes_setup;
+    const auto dialog = Open<MNDialerSettingDlg>();
+    ChoosePage(*dialog, "Dial Codes");
+    TypeInto(*dialog, Description, "Outside\t9,^");
+    Click(*dialog, UseAsDefault);
+    TypeInto(*dialog, Description, "");
+    ClickRow(*dialog, Codes, 1);
+    EXPECT_EQ(RowsOf(*dialog, Codes).first(), "Unused");
+    EXPECT_EQ(dialog->ControlText(DefaultName), "Outside");
+    ASSERT_TRUE(Confirm(*dialog));
+    EXPECT_EQ(StoredPhone(book.Database())->defaultCode, 5);
 }
 
 TEST_F(SetupTest, CancelKeepsOnlyTheDialerProgramsKeys)

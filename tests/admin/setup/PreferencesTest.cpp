@@ -61,6 +61,40 @@ TEST_F(SetupTest, ARejectedIntervalKeepsItsValueAndTheViewsAreLeftAlone)
     EXPECT_THAT(workspace.calls, IsEmpty());
 }
 
+TEST_F(SetupTest, AFormatChangedAndUndoneStillHasTheViewsTakeTheirFormatsAgain)
+{
+    using namespace date_time_options;
+    const auto dialog = Open<MNPreferencesDlg>();
+    Click(*dialog, DayFirst);
+    ChoosePage(*dialog, "Alarm Settings");
+    ChoosePage(*dialog, "Date/Time");
+    Click(*dialog, MonthFirst);
+    ASSERT_TRUE(Confirm(*dialog));
+    EXPECT_EQ(book->User().preferences, MNSysUserInfo());
+    EXPECT_THAT(workspace.calls, ElementsAre("ChangeFont"));
+}
+
+TEST_F(SetupTest, TheMiscellaneousPageResetsTheStoredOptions)
+{
+    MNUserRecord& user = book->User();
+    ASSERT_OK(user.LockForUpdate());
+    user.optionWord = 3;
+    user.preferences.optionFlag = true;
+    ASSERT_OK(user.PreferencesChanged());
+
+    for (const bool visitsMiscellaneous : {false, true}) {
+        const auto dialog = Open<MNPreferencesDlg>();
+        if (visitsMiscellaneous)
+            ChoosePage(*dialog, "Miscellaneous");
+        ASSERT_TRUE(Confirm(*dialog));
+        const auto session = book.Login("Public");
+        const MNUserRecord& stored = session->User();
+        EXPECT_EQ(stored.optionWord, visitsMiscellaneous ? 0 : 3);
+        EXPECT_EQ(stored.preferences.optionFlag, !visitsMiscellaneous);
+        EXPECT_EQ(workspace.calls.contains("ChangeFont"), visitsMiscellaneous);
+    }
+}
+
 TEST_F(SetupTest, AChosenFontIsBoldUprightAndOfALegibleSize)
 {
     using namespace screen_fonts;

@@ -151,6 +151,14 @@ TEST(WindowsFile, DamageIsNoticed)
     WindowsReader cut(WindowsHeader(2) + record + record.chopped(1), {});
     EXPECT_EQ(ReadAll(cut).size(), 1U);
     EXPECT_THAT(cut.Faults(), ElementsAre(Str::WindowsFileInvalid));
+
+    // A record may end right after a street that its line break ended.
+    WindowsReader shortStreet(WindowsHeader(2) + "\tBo\tZed\t\t1 Elm St\xA6*\r" + record, {});
+    const auto records = ReadAll(shortStreet);
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0].entry.address.last, "Zed");
+    EXPECT_EQ(records[1].entry.address.last, "Quill");
+    EXPECT_THAT(shortStreet.Faults(), IsEmpty());
 }
 
 TEST(Dos41File, FieldsGoToTheirPlaces)
@@ -209,6 +217,11 @@ TEST(Dos41File, WrongLengthsAndDatesStayInTheirFields)
     EXPECT_EQ(records[0].entry.notes.text, "end");
     EXPECT_THAT(reader.Faults(), ElementsAre(Str::CannotReadNoteFile));
 
+    // A phone book that cannot be opened is as good as none.
+    Dos41Reader heldBook({file, {CompanionFile::State::Unopenable, {}}, Present("..end")}, Defaults());
+    EXPECT_EQ(ReadAll(heldBook).size(), 2U);
+    EXPECT_THAT(heldBook.Faults(), ElementsAre(Str::CannotReadNoteFile));
+
     Dos41Reader withoutNotes({file, {}, {}}, Defaults());
     EXPECT_EQ(ReadAll(withoutNotes).size(), 1U);
     EXPECT_THAT(withoutNotes.Faults(), ElementsAre(Str::CannotOpenNoteFile));
@@ -253,6 +266,7 @@ TEST(Dos31File, OnlyTheNoteFilesAreRequired)
     const CompanionFile index = Present(NoteIndex({{{"0000101", 0}}}));
     const CompanionFile lines = Present(NoteLines({"Note"}));
     const CompanionFile unreadable{CompanionFile::State::Unreadable, {}};
+    const CompanionFile unopenable{CompanionFile::State::Unopenable, {}};
     const QByteArray file = Bytes(614) + record + record;
     const std::tuple<Dos31Files, std::size_t, std::vector<StrId>> cases[] = {
         {{file, index, lines, {}, {}, {}}, 2, {}},
@@ -261,6 +275,7 @@ TEST(Dos31File, OnlyTheNoteFilesAreRequired)
         {{file, index, {}, {}, {}, {}}, 1, {Str::CannotOpenNoteFile}},
         {{file, index, Present(""), {}, {}, {}}, 2, {Str::CannotReadNoteFile}},
         {{file, index, lines, unreadable, {}, {}}, 2, {}},
+        {{file, index, lines, unopenable, unopenable, unopenable}, 2, {}},
         {{file, index, lines, unreadable, unreadable, unreadable},
          1,
          {Str::CannotReadPrefixTable, Str::CannotReadCategoryTable}},

@@ -220,6 +220,30 @@ TEST_F(SharedTranslation, AFailedWriteIsReported)
     EXPECT_THAT(Entries(), IsEmpty());
 }
 
+TEST_F(Translation, AnEntryThatCannotBeWrittenKeepsThoseBeforeIt)
+{
+    // Hands out numbered names; one of them makes an entry that the database refuses.
+    class Refused : public SourceReader
+    {
+    public:
+        explicit Refused(EntryRecord blank) : SourceReader({std::move(blank), {}}) {}
+        std::int64_t Total() const override { return 10; }
+
+    protected:
+        bool HasRecord(std::int64_t index) const override { return index < Total(); }
+        bool ReadRecord(std::int64_t index, SourceRecord& record) override
+        {
+            record.entry.address.last = QString("N%1").arg(index);
+            if (index == 5)
+                record.entry.type = static_cast<EntryType>(kStoredEntryTypes);
+            return true;
+        }
+    } reader(book->NewRecord(EntryType::Address));
+    script.ExpectMessage("Entries added so far: 5");
+    Translator(book.Database(), {}).Run(reader, SilentFeedback());
+    EXPECT_EQ(Entries().size(), 5U);
+}
+
 TEST_F(Translation, TheDatabaseTypeDialogGivesTheChosenType)
 {
     using enum OldDatabaseType;

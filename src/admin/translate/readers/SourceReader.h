@@ -44,7 +44,8 @@ struct CompanionFile
     State state = State::Missing;
     QByteArray bytes;
 
-    bool Exists() const { return state != State::Missing; }
+    /// Whether it could be opened. One that cannot is taken as missing, without a word.
+    bool Exists() const { return state == State::Read || state == State::Unreadable; }
 };
 
 class SourceReader

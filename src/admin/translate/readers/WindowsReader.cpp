@@ -108,12 +108,10 @@ std::optional<QStringList> WindowsReader::ReadFields()
         if (fields.size() < UsedFields)
             fields += bytes.Characters({start, mPosition - 1 - start}).replace(QChar(kLineBreak), u'\n');
         start = mPosition;
-        if (breaksStreet)
-            continue;
-        if (fields.size() == SecondStreet)
+        if (!breaksStreet && fields.size() == SecondStreet)
             fields += QString();
 
-        // A record ends in any one byte and a carriage return.
+        // After any field, the street ended by its line break too, a record ends in any one byte and a carriage return.
         if (bytes.Byte(mPosition + 1) == '\r') {
             mPosition += 2;
             fields.resize(UsedFields);
