@@ -71,7 +71,7 @@ Answer RVErrorMgr::Report(const RVErrorRecord& message)
     else if (MessagePresenter* presenter = MessagePresenter::Installed())
         return presenter->Present(message);
     else
-        std::fprintf(stderr, "%s\n", qUtf8Printable(message.text));
+        std::fputs(qUtf8Printable(message.text + u'\n'), stderr);
     return Declined(message.style.buttons);
 }
 
