@@ -199,6 +199,14 @@ int MNStatusBar::FieldWidth(Field field) const
     }
 }
 
+QSize MNStatusBar::minimumSizeHint() const
+{
+    int width = 2 * kMargin + fontMetrics().horizontalAdvance(ComposeText(Notice)) + kTextIndent + 1;
+    for (int field = 0; field < Notice; ++field)
+        width += FieldWidth(static_cast<Field>(field)) + kMargin;
+    return {width, height()};
+}
+
 void MNStatusBar::resizeEvent(QResizeEvent*)
 {
     QRect rest = Base();
