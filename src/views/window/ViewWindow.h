@@ -135,7 +135,6 @@ protected:
     bool mShowsTimeOnList = false;
 
 private:
-
     void ConnectSystemMenu();
     void Activate(bool active);
     void ReallocateCollectors();
