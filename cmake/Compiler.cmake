@@ -11,6 +11,12 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
+# The hardening that distributions build with: guarded stacks and returns, checked buffer functions where the optimiser
+# can see their sizes, and an offset table that is resolved at load and then made read-only.
+add_compile_options(-fstack-protector-strong -fstack-clash-protection -fcf-protection)
+add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+add_link_options(LINKER:-z,relro LINKER:-z,now)
+
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # With a precompiled header, letting ccache preprocess each file would cost as much as compiling it.

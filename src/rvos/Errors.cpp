@@ -79,7 +79,7 @@ Answer RVErrorMgr::Report(const RVErrorRecord& message)
     }
     MessagePresenter* presenter = MessagePresenter::Installed();
     if (!presenter || (gEchoes > 0 && message.style.buttons == MessageButtons::Ok))
-        std::fprintf(stderr, "%s\n", qUtf8Printable(message.text));
+        std::fputs(qUtf8Printable(message.text + u'\n'), stderr);
     return presenter ? presenter->Present(message) : Declined(message.style.buttons);
 }
 

@@ -6,6 +6,11 @@
 
 #include <QMdiArea>
 
+/// Where a window that lies partly outside `area` goes so that all of it, its title bar buttons above all, can be
+/// reached: moved in, and shrunk to the area but never below `smallest`. Past the area's right or bottom edge only when
+/// the smallest window does not fit; never past its left or top edge.
+QRect KeptWithin(const QRect& window, const QSize& smallest, const QRect& area);
+
 class MNClient : public QMdiArea
 {
     Q_OBJECT

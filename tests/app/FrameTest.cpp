@@ -13,6 +13,7 @@
 #include "ui/buttons/HelpBalloon.h"
 #include "ui/buttons/SmartButton.h"
 #include "ui/calendar/CalendarDialog.h"
+#include "views/window/ViewWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -193,12 +194,12 @@ TEST_F(FrameTest, RemembersItsPlaceViewsAndBalloons)
     Database().User().startupMode = StartupMode::ViewsAtExit;
     Run(Cmd::ViewPhoneLog);
     Run(Cmd::HelpBalloons);
-    Frame().setGeometry(30, 40, 610, 420);
+    Frame().setGeometry(20, 40, 750, 420);
     Run(Cmd::Exit);
     MNHelpBalloon::SetEnabled(true);
 
     Start();
-    EXPECT_EQ(Frame().geometry(), QRect(30, 40, 610, 420));
+    EXPECT_EQ(Frame().geometry(), QRect(20, 40, 750, 420));
     EXPECT_EQ(app->Views().OpenViews().size(), 2U);
     EXPECT_FALSE(MNHelpBalloon::IsEnabled());
     EXPECT_EQ(app->Menus().Action(Cmd::HelpBalloons).text(), "Show Help &Balloons");
@@ -234,6 +235,24 @@ TEST_F(FrameTest, UnsoundPlacementsLeaveTheWindowOnTheScreen)
         EXPECT_TRUE(Frame().screen()->geometry().contains(Frame().geometry()));
         EXPECT_GT(Frame().height(), 300);
     }
+}
+
+TEST_F(FrameTest, AtItsSmallestTheBarsAreWholeAndAListWindowFits)
+{
+    Start();
+    Frame().resize(200, 150);
+    QCoreApplication::processEvents();
+
+    const QMenuBar& menus = *Frame().menuBar();
+    for (QAction* menu : menus.actions())
+        EXPECT_TRUE(menus.rect().contains(menus.actionGeometry(menu))) << qPrintable(menu->text());
+    const MNMainRibbon& bar = Frame().Ribbon();
+    for (const MNSmartButton* button : bar.findChildren<MNSmartButton*>())
+        EXPECT_TRUE(button->isVisible() && bar.rect().contains(button->geometry())) << qPrintable(button->objectName());
+
+    const auto* client = Frame().findChild<QMdiArea*>();
+    EXPECT_GE(client->viewport()->height(), MNViewWindow::SmallestSize().height());
+    EXPECT_GE(client->viewport()->width(), MNViewWindow::SmallestSize().width());
 }
 
 TEST_F(FrameTest, TheButtonBarKeepsItsSlotsAndFollowsTheCommands)

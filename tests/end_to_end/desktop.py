@@ -77,6 +77,10 @@ class Desktop:
             self._processes.append(subprocess.Popen(command, env=self._environment, cwd=self.home, **streams))
         return self._processes[-1]
 
+    def put_on_path(self, folder: Path):
+        """Lets the programs started from now on find those of `folder` first."""
+        self._environment["PATH"] = f"{folder}:{self._environment['PATH']}"
+
     def run(self, *command) -> str:
         """Runs a program that must succeed, and returns its output."""
         result = self._run(*command)
@@ -145,11 +149,11 @@ class Desktop:
                 f"  output:\n{output}")
 
 
-def wait_until(expectation: str, condition, process: subprocess.Popen):
+def wait_until(expectation: str, condition, process: subprocess.Popen | None = None):
     """Returns the first true value of `condition`. Fails at once if `process`, which is to bring it about, ends."""
     deadline = time.monotonic() + PATIENCE_SECONDS
     while not (value := condition()):
-        if process.poll() is not None:
+        if process and process.poll() is not None:
             raise AssertionError(f"{process.args[0]} ended with {process.returncode} before {expectation}")
         if time.monotonic() > deadline:
             raise AssertionError(f"Waited in vain until {expectation}")

@@ -203,6 +203,14 @@ int MNStatusBar::FieldWidth(Field field) const
     }
 }
 
+QSize MNStatusBar::minimumSizeHint() const
+{
+    int width = 2 * kMargin + fontMetrics().horizontalAdvance(ComposeText(Notice)) + kTextIndent + 1;
+    for (int field = 0; field < Notice; ++field)
+        width += FieldWidth(static_cast<Field>(field)) + kMargin;
+    return {width, height()};
+}
+
 void MNStatusBar::resizeEvent(QResizeEvent*)
 {
     // A field's right frame line stands its width away from its left one.

@@ -38,6 +38,9 @@ public:
     /// Nothing while the fields are shown.
     const std::optional<QString>& HelpText() const { return mHelp; }
 
+    /// Wide enough for every field and the notice.
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -9,11 +9,13 @@
 #include "rvos/Errors.h"
 #include "ui/MdiClient.h"
 #include "ui/progress/SelectThermoDialog.h"
+#include "views/window/ViewWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -67,6 +69,9 @@ void RVFrame::SetupWindow()
     layout->addWidget(mRibbon);
     layout->addWidget(mClient);
     layout->addWidget(mStatusBar);
+    // No smaller than keeps the menu bar on one line, the bars whole and a list window usable.
+    mClient->setMinimumSize(MNViewWindow::SmallestSize());
+    setMinimumWidth(std::max({menuBar()->sizeHint().width(), mRibbon->sizeHint().width(), minimumSizeHint().width()}));
 
     BindFileCommands();
     BindPrintCommands();

@@ -43,7 +43,7 @@ void RVFrame::ReadStartup()
     const WindowPlacement saved = WindowPlacement::Read(*settings);
     // A size saved on a larger screen, or at a smaller scale, would leave the far edges off this one.
     const QRect room = screen()->availableVirtualGeometry();
-    const QSize wanted = saved.size.value_or(size()).boundedTo(room.size() - kFrameAllowance);
+    const QSize wanted = saved.size.value_or(size()).expandedTo(minimumSize()).boundedTo(room.size() - kFrameAllowance);
     QRect place(saved.position.value_or(geometry().topLeft()), wanted);
     place.moveRight(std::min(place.right(), room.right() - kFrameEdge));
     place.moveBottom(std::min(place.bottom(), room.bottom() - kFrameEdge));

@@ -74,6 +74,15 @@ MNViewWindow::MNViewWindow(QMdiArea& client, ViewType type, const QString& title
     ConnectNotePane();
 }
 
+QSize MNViewWindow::SmallestSize()
+{
+    // What the frame and the title bar add is the style's to say.
+    QMdiArea client;
+    auto* page = new QWidget;
+    page->setMinimumSize(kSmallestPageWidth, kSmallestPageHeight);
+    return client.addSubWindow(page)->minimumSizeHint();
+}
+
 MNViewWindow::~MNViewWindow()
 {
     // The base class goes on sending signals and events, and the panes use the search.

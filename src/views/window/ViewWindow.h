@@ -26,6 +26,11 @@ class MNViewWindow : public QMdiSubWindow, public ListView
     Q_OBJECT
 
 public:
+    static constexpr int kSmallestPageWidth = 160, kSmallestPageHeight = 100;
+
+    /// The size of a list window at its smallest, title bar and frame included.
+    static QSize SmallestSize();
+
     ~MNViewWindow() override;
 
     QMdiSubWindow& Window() final { return *this; }
@@ -131,8 +136,6 @@ protected:
     bool mShowsTimeOnList = false;
 
 private:
-    static constexpr int kSmallestPageWidth = 160, kSmallestPageHeight = 100;
-
     void ConnectSystemMenu();
     void Activate(bool active);
     void ReallocateCollectors();
