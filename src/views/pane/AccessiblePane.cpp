@@ -1,12 +1,12 @@
 #include "views/pane/AccessiblePane.h"
 
+#include "ui/AccessibleParts.h"
 #include "views/pane/ViewPane.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -15,12 +15,14 @@ int RowsWithEntries(const MNViewPane& pane)
     return static_cast<int>(std::ranges::count_if(pane.Rows(), &MNEntryLoc::HasEntry));
 }
 
-class AccessibleRow : public QAccessibleInterface
+class AccessibleRow : public QAccessibleInterface,
+                      public QAccessibleTableCellInterface,
+                      public QAccessibleActionInterface
 {
 public:
     AccessibleRow(MNViewPane* pane, int row) : mPane(pane), mRow(row) {}
 
-    int Row() const { return mRow; }
+    int Index() const { return mRow; }
 
     bool isValid() const override { return mPane && mRow < RowsWithEntries(*mPane); }
     QObject* object() const override { return nullptr; }
@@ -49,9 +51,46 @@ public:
         QAccessible::State result;
         result.invalid = !isValid();
         result.selectable = result.focusable = true;
-        result.selected = isValid() && mPane->IsSelectedRow(mRow);
+        result.selected = isSelected();
         result.focused = isValid() && mPane->hasFocus() && mPane->IsFocusRow(mRow);
         return result;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        switch (type) {
+        case QAccessible::TableCellInterface:
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        case QAccessible::ActionInterface:
+            return static_cast<QAccessibleActionInterface*>(this);
+        default:
+            return nullptr;
+        }
+    }
+
+    bool isSelected() const override { return isValid() && mPane->IsSelectedRow(mRow); }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return 0; }
+    int rowIndex() const override { return mRow; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    /// The first is what Enter and a double click do.
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    void doAction(const QString& action) override
+    {
+        if (!isValid())
+            return;
+        if (action == pressAction()) {
+            mPane->OpenRow(mRow);
+        } else if (action == setFocusAction()) {
+            mPane->setFocus(Qt::OtherFocusReason);
+            mPane->PickRow(mRow, Qt::NoModifier);
+        }
     }
 
 private:
@@ -59,33 +98,21 @@ private:
     int mRow;
 };
 
-class AccessiblePane : public QAccessibleWidget
+/// A list of one column, so that screen readers can read and change the selection through the rows.
+class AccessiblePane : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
     explicit AccessiblePane(MNViewPane* pane) : QAccessibleWidget(pane, QAccessible::List) {}
 
-    ~AccessiblePane() override
-    {
-        for (const QAccessible::Id row : mRows)
-            QAccessible::deleteAccessibleInterface(row);
-    }
-
     int childCount() const override { return RowsWithEntries(Pane()); }
     QAccessibleInterface* focusChild() const override { return child(Pane().FocusRow()); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return mRows.IndexOf(child); }
 
     QAccessibleInterface* child(int row) const override
     {
-        if (row < 0 || row >= childCount())
+        if (row >= childCount())
             return nullptr;
-        for (int next = static_cast<int>(mRows.size()); next <= row; ++next)
-            mRows.push_back(QAccessible::registerAccessibleInterface(new AccessibleRow(&Pane(), next)));
-        return QAccessible::accessibleInterface(mRows[row]);
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        const auto* row = dynamic_cast<const AccessibleRow*>(child);
-        return row ? row->Row() : -1;
+        return mRows.At(row, [this](int next) { return new AccessibleRow(&Pane(), next); });
     }
 
     QAccessible::State state() const override
@@ -95,10 +122,61 @@ public:
         return result;
     }
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override { return column == 0 ? child(row) : nullptr; }
+    int rowCount() const override { return childCount(); }
+    int columnCount() const override { return 1; }
+    QString rowDescription(int) const override { return {}; }
+    QString columnDescription(int) const override { return {}; }
+
+    QList<int> selectedRows() const override
+    {
+        QList<int> rows;
+        for (int row = 0; row < rowCount(); ++row) {
+            if (Pane().IsSelectedRow(row))
+                rows += row;
+        }
+        return rows;
+    }
+
+    int selectedRowCount() const override { return static_cast<int>(selectedRows().size()); }
+    bool isRowSelected(int row) const override { return row >= 0 && row < rowCount() && Pane().IsSelectedRow(row); }
+
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        QList<QAccessibleInterface*> cells;
+        for (const int row : selectedRows())
+            cells += child(row);
+        return cells;
+    }
+
+    int selectedCellCount() const override { return selectedRowCount(); }
+
+    // As a click with Ctrl held, which adds the entry to the selection or takes it out.
+    bool selectRow(int row) override { return isRowSelected(row) || Toggle(row); }
+    bool unselectRow(int row) override { return !isRowSelected(row) || Toggle(row); }
+
+    int selectedColumnCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
 private:
     MNViewPane& Pane() const { return static_cast<MNViewPane&>(*widget()); }
 
-    mutable std::vector<QAccessible::Id> mRows;
+    bool Toggle(int row) { return row >= 0 && row < rowCount() && Pane().PickRow(row, Qt::ControlModifier); }
+
+    AccessibleParts<AccessibleRow> mRows;
 };
 
 QAccessibleInterface* MakeAccessible(const QString&, QObject* object)

@@ -1,0 +1,156 @@
+#include "ui/tabs/AccessibleTabs.h"
+
+#include "res/Strings.h"
+#include "ui/AccessibleParts.h"
+#include "ui/tabs/TabStrip.h"
+
+#include <QAccessibleWidget>
+#include <QKeySequence>
+#include <QPointer>
+
+namespace {
+
+class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    AccessibleTab(TabStrip* strip, int index) : mStrip(strip), mIndex(index) {}
+
+    int Index() const { return mIndex; }
+
+    bool isValid() const override { return mStrip && mIndex < mStrip->Count(); }
+    QObject* object() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(mStrip); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name && isValid() ? WithoutMnemonic(mStrip->Tab(mIndex).caption) : QString();
+    }
+
+    QRect rect() const override
+    {
+        return isValid() ? mStrip->TabRect(mIndex).translated(mStrip->mapToGlobal(QPoint())) : QRect();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State result;
+        result.invalid = !isValid();
+        result.selectable = true;
+        result.focusable = mStrip && mStrip->focusPolicy() != Qt::NoFocus;
+        result.invisible = !mStrip || !mStrip->isVisible();
+        result.selected = isValid() && mStrip->GetCurTab() == mIndex;
+        result.focused = result.selected && mStrip->hasFocus();
+        return result;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action != pressAction() || !isValid())
+            return {};
+        const QKeySequence key = QKeySequence::mnemonic(mStrip->Tab(mIndex).caption);
+        return key.isEmpty() ? QStringList() : QStringList{key.toString(QKeySequence::NativeText)};
+    }
+
+    // As a key on the strip picks a tab: the focus stays where it is.
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && isValid())
+            mStrip->Choose(mIndex, TabChoice::Stepped);
+    }
+
+private:
+    QPointer<TabStrip> mStrip;
+    int mIndex;
+};
+
+class AccessibleTabStrip : public QAccessibleWidget
+{
+public:
+    explicit AccessibleTabStrip(TabStrip* strip) : QAccessibleWidget(strip, QAccessible::PageTabList) {}
+
+    int childCount() const override { return Strip().Count(); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return mTabs.IndexOf(child); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index >= childCount())
+            return nullptr;
+        return mTabs.At(index, [this](int tab) { return new AccessibleTab(&Strip(), tab); });
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint point = Strip().mapFromGlobal(QPoint(x, y));
+        for (int index = 0; index < childCount(); ++index) {
+            if (Strip().TabRect(index).contains(point))
+                return child(index);
+        }
+        return nullptr;
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        return Strip().hasFocus() ? child(Strip().GetCurTab()) : nullptr;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value && childCount() > 0)
+            return child(Strip().GetCurTab())->text(QAccessible::Name);
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    TabStrip& Strip() const { return static_cast<TabStrip&>(*widget()); }
+
+    AccessibleParts<AccessibleTab> mTabs;
+};
+
+QAccessibleInterface* MakeAccessible(const QString&, QObject* object)
+{
+    auto* strip = qobject_cast<TabStrip*>(object);
+    return strip ? new AccessibleTabStrip(strip) : nullptr;
+}
+
+void Announce(TabStrip& strip, QAccessible::Event kind, int tab)
+{
+    QAccessibleEvent event(&strip, kind);
+    event.setChild(tab);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+void MakeTabStripsAccessible()
+{
+    QAccessible::installFactory(MakeAccessible);
+}
+
+void AnnounceCurrentTab(TabStrip& strip, int previous)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (previous >= 0 && previous < strip.Count())
+        Announce(strip, QAccessible::SelectionRemove, previous);
+    Announce(strip, QAccessible::Selection, strip.GetCurTab());
+    AnnounceFocusedTab(strip);
+}
+
+void AnnounceFocusedTab(TabStrip& strip)
+{
+    if (QAccessible::isActive() && strip.hasFocus() && strip.Count() > 0)
+        Announce(strip, QAccessible::Focus, strip.GetCurTab());
+}
