@@ -283,12 +283,31 @@ TEST_F(PaneTest, ScreenReadersGetTheRows)
     Open();
     ClickRow(1);
 
-    const QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&Pane());
-    ASSERT_EQ(list->childCount(), 2);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&Pane());
+    ASSERT_EQ(list->childCount(), 3) << "two rows and the scroll bar";
     EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->child(2)->role(), QAccessible::ScrollBar);
+    EXPECT_EQ(list->indexOfChild(list->child(2)), 2);
     EXPECT_EQ(list->child(1)->text(QAccessible::Name), "Quill, Ada, Ravelin");
     EXPECT_TRUE(list->child(1)->state().selected);
     EXPECT_FALSE(list->child(0)->state().selected);
+}
+
+TEST_F(PaneTest, ScreenReadersScrollByTheBarAndHearWhereItStands)
+{
+    AddNumbered(100);
+    Open();
+    QAccessibleInterface* scroll = QAccessible::queryAccessibleInterface(Pane().findChild<MNScrollBar*>());
+    QAccessibleValueInterface* value = scroll->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(scroll->text(QAccessible::Name), "Entries");
+    EXPECT_EQ(std::pair(value->currentValue(), value->maximumValue()), std::pair(QVariant(0), QVariant(99)));
+
+    value->setCurrentValue(40);
+    EXPECT_EQ(Top(), NameOf(40));
+    EXPECT_EQ(value->currentValue(), 40);
+    EXPECT_EQ(scroll->text(QAccessible::Description), Pane().TipText(40));
+    EXPECT_TRUE(scroll->text(QAccessible::Description).contains(NameOf(40)));
 }
 
 TEST_F(PaneTest, ScreenReadersSelectRowsAndOpenTheirEntries)

@@ -1,6 +1,7 @@
 #include "views/pane/AccessiblePane.h"
 
 #include "ui/AccessibleParts.h"
+#include "views/pane/ScrollBar.h"
 #include "views/pane/ViewPane.h"
 
 #include <QAccessibleWidget>
@@ -14,6 +15,52 @@ int RowsWithEntries(const MNViewPane& pane)
 {
     return static_cast<int>(std::ranges::count_if(pane.Rows(), &MNEntryLoc::HasEntry));
 }
+
+/// The scroll bars and the tip, which follow the rows among the pane's children.
+QWidgetList ShownWidgets(const MNViewPane& pane)
+{
+    QWidgetList shown;
+    for (QObject* child : pane.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isWindow() && widget->isVisible())
+            shown += widget;
+    }
+    return shown;
+}
+
+/// Its value is the position of the top row in the list, and its description what the tip says of that entry.
+class AccessibleScrollBar : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit AccessibleScrollBar(MNScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            text = Pane().accessibleName();
+        if (kind == QAccessible::Description && text.isEmpty() && Bar().Count() > 0)
+            text = Pane().TipText(Bar().Position());
+        return text;
+    }
+
+    QVariant currentValue() const override { return Bar().Position(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant maximumValue() const override { return std::max(Bar().Count() - 1, 0); }
+    QVariant minimumStepSize() const override { return 1; }
+    void setCurrentValue(const QVariant& value) override { Pane().ScrollTo(value.toInt()); }
+
+private:
+    MNScrollBar& Bar() const { return static_cast<MNScrollBar&>(*widget()); }
+    MNViewPane& Pane() const { return static_cast<MNViewPane&>(*Bar().parentWidget()); }
+};
 
 class AccessibleRow : public QAccessibleInterface,
                       public QAccessibleTableCellInterface,
@@ -104,15 +151,24 @@ class AccessiblePane : public QAccessibleWidget, public QAccessibleTableInterfac
 public:
     explicit AccessiblePane(MNViewPane* pane) : QAccessibleWidget(pane, QAccessible::List) {}
 
-    int childCount() const override { return RowsWithEntries(Pane()); }
-    QAccessibleInterface* focusChild() const override { return child(Pane().FocusRow()); }
-    int indexOfChild(const QAccessibleInterface* child) const override { return mRows.IndexOf(child); }
+    int childCount() const override { return rowCount() + static_cast<int>(ShownWidgets(Pane()).size()); }
+    QAccessibleInterface* focusChild() const override { return cellAt(Pane().FocusRow(), 0); }
 
-    QAccessibleInterface* child(int row) const override
+    int indexOfChild(const QAccessibleInterface* child) const override
     {
-        if (row >= childCount())
-            return nullptr;
-        return mRows.At(row, [this](int next) { return new AccessibleRow(&Pane(), next); });
+        if (const int row = mRows.IndexOf(child); row >= 0)
+            return row;
+        const int widget = child ? static_cast<int>(ShownWidgets(Pane()).indexOf(child->object())) : -1;
+        return widget >= 0 ? rowCount() + widget : -1;
+    }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < rowCount())
+            return cellAt(index, 0);
+        const QWidgetList widgets = ShownWidgets(Pane());
+        const qsizetype widget = index - rowCount();
+        return widget < widgets.size() ? QAccessible::queryAccessibleInterface(widgets[widget]) : nullptr;
     }
 
     QAccessible::State state() const override
@@ -131,8 +187,14 @@ public:
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override { return column == 0 ? child(row) : nullptr; }
-    int rowCount() const override { return childCount(); }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || row >= rowCount() || column != 0)
+            return nullptr;
+        return mRows.At(row, [this](int next) { return new AccessibleRow(&Pane(), next); });
+    }
+
+    int rowCount() const override { return RowsWithEntries(Pane()); }
     int columnCount() const override { return 1; }
     QString rowDescription(int) const override { return {}; }
     QString columnDescription(int) const override { return {}; }
@@ -181,8 +243,11 @@ private:
 
 QAccessibleInterface* MakeAccessible(const QString&, QObject* object)
 {
-    auto* pane = qobject_cast<MNViewPane*>(object);
-    return pane ? new AccessiblePane(pane) : nullptr;
+    if (auto* pane = qobject_cast<MNViewPane*>(object))
+        return new AccessiblePane(pane);
+    if (auto* bar = qobject_cast<MNScrollBar*>(object))
+        return new AccessibleScrollBar(bar);
+    return nullptr;
 }
 
 void Announce(MNViewPane& pane, QAccessible::Event kind, int row = -1)
@@ -201,8 +266,13 @@ void MakePanesAccessible()
 
 void AnnounceRows(MNViewPane& pane)
 {
-    if (QAccessible::isActive())
-        Announce(pane, QAccessible::ObjectReorder);
+    if (!QAccessible::isActive())
+        return;
+    Announce(pane, QAccessible::ObjectReorder);
+    if (auto* bar = pane.findChild<MNScrollBar*>()) {
+        QAccessibleValueChangeEvent scrolled(bar, bar->Position());
+        QAccessible::updateAccessibility(&scrolled);
+    }
 }
 
 void AnnounceSelection(MNViewPane& pane)

@@ -2,6 +2,7 @@
 
 #include "res/ids/Views.h"
 #include "rvos/Text.h"
+#include "views/pane/AccessiblePane.h"
 #include "views/pane/ViewPane.h"
 
 #include <QWheelEvent>
@@ -19,6 +20,7 @@ constexpr int kTipPadding = 3;
 
 MNScrollBar::MNScrollBar(MNViewPane& pane) : QScrollBar(Qt::Vertical, &pane), mPane(pane)
 {
+    MakePanesAccessible(); // before anything that a screen reader hears of
     setObjectName(QString::number(list_view::VerticalBar));
     setContextMenuPolicy(Qt::PreventContextMenu);
     setCursor(Qt::ArrowCursor);
