@@ -8,68 +8,56 @@
 
 #include <QAccessibleWidget>
 #include <QKeySequence>
-#include <QPointer>
 
 #include <algorithm>
 
 namespace {
 
 /// A group of a button bar: its name, its frame and its buttons.
-class AccessibleGroup : public QAccessibleInterface
+class AccessibleGroup : public AccessiblePart<MNRibbon>
 {
 public:
-    AccessibleGroup(MNRibbon* ribbon, int group) : mRibbon(ribbon), mGroup(group) {}
+    using AccessiblePart::AccessiblePart;
 
-    int Index() const { return mGroup; }
-
-    bool isValid() const override { return mRibbon && mGroup < mRibbon->NumGroups(); }
-    QObject* object() const override { return nullptr; }
+    bool isValid() const override { return Widget() && Index() < Widget()->NumGroups(); }
     QAccessible::Role role() const override { return QAccessible::Grouping; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(mRibbon); }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
 
-    int childCount() const override { return isValid() ? static_cast<int>(Buttons().size()) : 0; }
+    int childCount() const override { return static_cast<int>(Buttons().size()); }
 
     QAccessibleInterface* child(int index) const override
     {
-        const std::vector<MNSmartButton*> buttons = isValid() ? Buttons() : std::vector<MNSmartButton*>();
+        const std::vector<MNSmartButton*> buttons = Buttons();
         return index >= 0 && index < std::ssize(buttons) ? QAccessible::queryAccessibleInterface(buttons[index])
                                                          : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        if (!isValid() || !child)
-            return -1;
         const std::vector<MNSmartButton*> buttons = Buttons();
-        const auto found = std::ranges::find(buttons, child->object());
+        const auto found = std::ranges::find(buttons, child ? child->object() : nullptr);
         return found != buttons.end() ? static_cast<int>(found - buttons.begin()) : -1;
     }
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name && isValid() ? mRibbon->GroupName(mGroup) : QString();
+        return kind == QAccessible::Name && isValid() ? Widget()->GroupName(Index()) : QString();
     }
 
-    QRect rect() const override
-    {
-        return isValid() ? mRibbon->GroupFrame(mGroup).translated(mRibbon->mapToGlobal(QPoint())) : QRect();
-    }
+    QRect rect() const override { return isValid() ? OnScreen(Widget()->GroupFrame(Index())) : QRect(); }
 
     QAccessible::State state() const override
     {
         QAccessible::State result;
         result.invalid = !isValid();
-        result.invisible = !isValid() || !mRibbon->isVisible() || mRibbon->GroupFrame(mGroup).isEmpty();
+        result.invisible = !isValid() || !Widget()->isVisible() || Widget()->GroupFrame(Index()).isEmpty();
         return result;
     }
 
 private:
-    std::vector<MNSmartButton*> Buttons() const { return mRibbon->GroupButtons(mGroup); }
-
-    QPointer<MNRibbon> mRibbon;
-    int mGroup;
+    std::vector<MNSmartButton*> Buttons() const
+    {
+        return isValid() ? Widget()->GroupButtons(Index()) : std::vector<MNSmartButton*>();
+    }
 };
 
 /// A tool bar whose children are its groups, and then whatever else it holds.

@@ -5,7 +5,6 @@
 
 #include <QAccessibleWidget>
 #include <QLocale>
-#include <QPointer>
 
 namespace {
 
@@ -16,93 +15,56 @@ int IndexOf(const MNCalendar& calendar, QDate day)
     return static_cast<int>(calendar.UpperLeftDate().daysTo(day));
 }
 
-class AccessibleDay : public QAccessibleInterface,
-                      public QAccessibleTableCellInterface,
-                      public QAccessibleActionInterface
+class AccessibleDay : public AccessibleCell<MNCalControl>
 {
 public:
-    AccessibleDay(MNCalControl* control, int index) : mControl(control), mIndex(index) {}
+    using AccessibleCell::AccessibleCell;
 
-    int Index() const { return mIndex; }
-
-    bool isValid() const override { return mControl && mIndex < kDays; }
-    QObject* object() const override { return nullptr; }
+    bool isValid() const override { return Widget() && Index() < kDays; }
     QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(mControl); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text kind) const override
     {
         return kind == QAccessible::Name && isValid() ? QLocale::c().toString(Day()) : QString();
     }
 
-    QRect rect() const override
-    {
-        return isValid() ? Calendar().CellOf(Day()).translated(mControl->mapToGlobal(QPoint())) : QRect();
-    }
+    QRect rect() const override { return isValid() ? OnScreen(Calendar().CellOf(Day())) : QRect(); }
 
     QAccessible::State state() const override
     {
         QAccessible::State result;
         result.invalid = !isValid();
         result.selectable = true;
-        result.invisible = !mControl || !mControl->isVisible();
+        result.invisible = !Widget() || !Widget()->isVisible();
         result.selected = isSelected();
-        result.focused = result.selected && mControl->hasFocus();
+        result.focused = result.selected && Widget()->hasFocus();
         return result;
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        switch (type) {
-        case QAccessible::TableCellInterface:
-            return static_cast<QAccessibleTableCellInterface*>(this);
-        case QAccessible::ActionInterface:
-            return static_cast<QAccessibleActionInterface*>(this);
-        default:
-            return nullptr;
-        }
-    }
-
-    bool isSelected() const override { return isValid() && Day() == mControl->Date().ToQDate(); }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return mIndex % MNCalendar::kColumns; }
-    int rowIndex() const override { return mIndex / MNCalendar::kColumns; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return parent(); }
+    bool isSelected() const override { return isValid() && Day() == Widget()->Date().ToQDate(); }
+    int columnIndex() const override { return Index() % MNCalendar::kColumns; }
+    int rowIndex() const override { return Index() / MNCalendar::kColumns; }
 
     /// The first is a click, which chooses the day; the other only selects it, as pressing the mouse does.
     QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     void doAction(const QString& action) override
     {
         if (!isValid())
             return;
-        const std::optional<un_date_time> day = mControl->DetermineDate(Calendar().CellOf(Day()).center());
-        if (!day)
-            return;
-        if (action == pressAction())
-            mControl->ChooseDay(*day);
-        else if (action == setFocusAction())
-            mControl->SelectDay(*day);
+        const std::optional<un_date_time> day = Widget()->DetermineDate(Calendar().CellOf(Day()).center());
+        if (day && action == pressAction())
+            Widget()->ChooseDay(*day);
+        else if (day && action == setFocusAction())
+            Widget()->SelectDay(*day);
     }
 
 private:
-    const MNCalendar& Calendar() const { return mControl->Calendar(); }
-    QDate Day() const { return Calendar().UpperLeftDate().addDays(mIndex); }
-
-    QPointer<MNCalControl> mControl;
-    int mIndex;
+    const MNCalendar& Calendar() const { return Widget()->Calendar(); }
+    QDate Day() const { return Calendar().UpperLeftDate().addDays(Index()); }
 };
 
-class AccessibleCalendar : public QAccessibleWidget, public QAccessibleTableInterface
+class AccessibleCalendar : public QAccessibleWidget, public AccessibleTable
 {
 public:
     explicit AccessibleCalendar(MNCalControl* control) : QAccessibleWidget(control, QAccessible::Table) {}
@@ -141,11 +103,8 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     int rowCount() const override { return MNCalendar::kRows; }
     int columnCount() const override { return MNCalendar::kColumns; }
-    QString rowDescription(int) const override { return {}; }
 
     QString columnDescription(int column) const override
     {
@@ -161,18 +120,12 @@ public:
     int selectedCellCount() const override { return 1; }
     QList<QAccessibleInterface*> selectedCells() const override { return {child(SelectedIndex())}; }
 
-    // A day is selected, never a whole week or weekday.
-    int selectedColumnCount() const override { return 0; }
+    // A day is selected, never a whole week.
     int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
     bool isRowSelected(int) const override { return false; }
     bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     MNCalControl& Control() const { return static_cast<MNCalControl&>(*widget()); }

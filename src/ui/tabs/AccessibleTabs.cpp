@@ -6,46 +6,34 @@
 
 #include <QAccessibleWidget>
 #include <QKeySequence>
-#include <QPointer>
 
 namespace {
 
-class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInterface
+class AccessibleTab : public AccessiblePart<TabStrip>, public QAccessibleActionInterface
 {
 public:
-    AccessibleTab(TabStrip* strip, int index) : mStrip(strip), mIndex(index) {}
+    using AccessiblePart::AccessiblePart;
 
-    int Index() const { return mIndex; }
-
-    bool isValid() const override { return mStrip && mIndex < mStrip->Count(); }
-    QObject* object() const override { return nullptr; }
+    bool isValid() const override { return Widget() && Index() < Widget()->Count(); }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(mStrip); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name && isValid() ? WithoutMnemonic(mStrip->Tab(mIndex).caption) : QString();
+        return kind == QAccessible::Name && isValid() ? WithoutMnemonic(Caption()) : QString();
     }
 
-    QRect rect() const override
-    {
-        return isValid() ? mStrip->TabRect(mIndex).translated(mStrip->mapToGlobal(QPoint())) : QRect();
-    }
+    QRect rect() const override { return isValid() ? OnScreen(Widget()->TabRect(Index())) : QRect(); }
 
     QAccessible::State state() const override
     {
+        const TabStrip* strip = Widget();
         QAccessible::State result;
         result.invalid = !isValid();
         result.selectable = true;
-        result.focusable = mStrip && mStrip->focusPolicy() != Qt::NoFocus;
-        result.invisible = !mStrip || !mStrip->isVisible();
-        result.selected = isValid() && mStrip->GetCurTab() == mIndex;
-        result.focused = result.selected && mStrip->hasFocus();
+        result.focusable = strip && strip->focusPolicy() != Qt::NoFocus;
+        result.invisible = !strip || !strip->isVisible();
+        result.selected = isValid() && strip->GetCurTab() == Index();
+        result.focused = result.selected && strip->hasFocus();
         return result;
     }
 
@@ -60,7 +48,7 @@ public:
     {
         if (action != pressAction() || !isValid())
             return {};
-        const QKeySequence key = QKeySequence::mnemonic(mStrip->Tab(mIndex).caption);
+        const QKeySequence key = QKeySequence::mnemonic(Caption());
         return key.isEmpty() ? QStringList() : QStringList{key.toString(QKeySequence::NativeText)};
     }
 
@@ -68,12 +56,11 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction() && isValid())
-            mStrip->Choose(mIndex, TabChoice::Stepped);
+            Widget()->Choose(Index(), TabChoice::Stepped);
     }
 
 private:
-    QPointer<TabStrip> mStrip;
-    int mIndex;
+    const QString& Caption() const { return Widget()->Tab(Index()).caption; }
 };
 
 class AccessibleTabStrip : public QAccessibleWidget

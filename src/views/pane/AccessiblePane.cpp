@@ -5,7 +5,6 @@
 #include "views/pane/ViewPane.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -62,36 +61,22 @@ private:
     MNViewPane& Pane() const { return static_cast<MNViewPane&>(*Bar().parentWidget()); }
 };
 
-class AccessibleRow : public QAccessibleInterface,
-                      public QAccessibleTableCellInterface,
-                      public QAccessibleActionInterface
+class AccessibleRow : public AccessibleCell<MNViewPane>
 {
 public:
-    AccessibleRow(MNViewPane* pane, int row) : mPane(pane), mRow(row) {}
+    using AccessibleCell::AccessibleCell;
 
-    int Index() const { return mRow; }
-
-    bool isValid() const override { return mPane && mRow < RowsWithEntries(*mPane); }
-    QObject* object() const override { return nullptr; }
+    bool isValid() const override { return Widget() && Index() < RowsWithEntries(*Widget()); }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(mPane); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text kind) const override
     {
         if (kind != QAccessible::Name || !isValid())
             return {};
-        return mPane->RowTexts(mRow).join(u'\n').split(u'\n', Qt::SkipEmptyParts).join(", ");
+        return Widget()->RowTexts(Index()).join(u'\n').split(u'\n', Qt::SkipEmptyParts).join(", ");
     }
 
-    QRect rect() const override
-    {
-        return isValid() ? mPane->RowRect(mRow).translated(mPane->mapToGlobal(QPoint())) : QRect();
-    }
+    QRect rect() const override { return isValid() ? OnScreen(Widget()->RowRect(Index())) : QRect(); }
 
     QAccessible::State state() const override
     {
@@ -99,54 +84,32 @@ public:
         result.invalid = !isValid();
         result.selectable = result.focusable = true;
         result.selected = isSelected();
-        result.focused = isValid() && mPane->hasFocus() && mPane->IsFocusRow(mRow);
+        result.focused = isValid() && Widget()->hasFocus() && Widget()->IsFocusRow(Index());
         return result;
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        switch (type) {
-        case QAccessible::TableCellInterface:
-            return static_cast<QAccessibleTableCellInterface*>(this);
-        case QAccessible::ActionInterface:
-            return static_cast<QAccessibleActionInterface*>(this);
-        default:
-            return nullptr;
-        }
-    }
-
-    bool isSelected() const override { return isValid() && mPane->IsSelectedRow(mRow); }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    bool isSelected() const override { return isValid() && Widget()->IsSelectedRow(Index()); }
     int columnIndex() const override { return 0; }
-    int rowIndex() const override { return mRow; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return parent(); }
+    int rowIndex() const override { return Index(); }
 
     /// The first is what Enter and a double click do.
     QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     void doAction(const QString& action) override
     {
         if (!isValid())
             return;
         if (action == pressAction()) {
-            mPane->OpenRow(mRow);
+            Widget()->OpenRow(Index());
         } else if (action == setFocusAction()) {
-            mPane->setFocus(Qt::OtherFocusReason);
-            mPane->PickRow(mRow, Qt::NoModifier);
+            Widget()->setFocus(Qt::OtherFocusReason);
+            Widget()->PickRow(Index(), Qt::NoModifier);
         }
     }
-
-private:
-    QPointer<MNViewPane> mPane;
-    int mRow;
 };
 
 /// A list of one column, so that screen readers can read and change the selection through the rows.
-class AccessiblePane : public QAccessibleWidget, public QAccessibleTableInterface
+class AccessiblePane : public QAccessibleWidget, public AccessibleTable
 {
 public:
     explicit AccessiblePane(MNViewPane* pane) : QAccessibleWidget(pane, QAccessible::List) {}
@@ -185,8 +148,6 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override
     {
         if (row < 0 || row >= rowCount() || column != 0)
@@ -196,7 +157,6 @@ public:
 
     int rowCount() const override { return RowsWithEntries(Pane()); }
     int columnCount() const override { return 1; }
-    QString rowDescription(int) const override { return {}; }
     QString columnDescription(int) const override { return {}; }
 
     QList<int> selectedRows() const override
@@ -225,13 +185,6 @@ public:
     // As a click with Ctrl held, which adds the entry to the selection or takes it out.
     bool selectRow(int row) override { return isRowSelected(row) || Toggle(row); }
     bool unselectRow(int row) override { return !isRowSelected(row) || Toggle(row); }
-
-    int selectedColumnCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     MNViewPane& Pane() const { return static_cast<MNViewPane&>(*widget()); }
