@@ -8,6 +8,10 @@
 
 #include <vector>
 
+/// When a control whose parts are no widgets takes the focus, screen readers hear of the part that has it: the current
+/// tab, the focus row, the selected day. May be called any number of times.
+void AnnounceFocusedParts();
+
 /// A part of an `Owner` widget, at an index that stays while the interface lives. It has no parts of its own unless
 /// a subclass gives it some.
 template <typename Owner>

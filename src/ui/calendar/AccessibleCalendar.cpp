@@ -144,6 +144,7 @@ QAccessibleInterface* MakeAccessible(const QString&, QObject* object)
 void MakeCalendarsAccessible()
 {
     QAccessible::installFactory(MakeAccessible);
+    AnnounceFocusedParts();
 }
 
 void AnnounceDate(MNCalControl& control)

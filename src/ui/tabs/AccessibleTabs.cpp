@@ -124,6 +124,7 @@ void Announce(TabStrip& strip, QAccessible::Event kind, int tab)
 void MakeTabStripsAccessible()
 {
     QAccessible::installFactory(MakeAccessible);
+    AnnounceFocusedParts();
 }
 
 void AnnounceCurrentTab(TabStrip& strip, int previous)
@@ -133,11 +134,6 @@ void AnnounceCurrentTab(TabStrip& strip, int previous)
     if (previous >= 0 && previous < strip.Count())
         Announce(strip, QAccessible::SelectionRemove, previous);
     Announce(strip, QAccessible::Selection, strip.GetCurTab());
-    AnnounceFocusedTab(strip);
-}
-
-void AnnounceFocusedTab(TabStrip& strip)
-{
-    if (QAccessible::isActive() && strip.hasFocus() && strip.Count() > 0)
+    if (strip.hasFocus())
         Announce(strip, QAccessible::Focus, strip.GetCurTab());
 }

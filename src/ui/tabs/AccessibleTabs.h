@@ -9,6 +9,3 @@ void MakeTabStripsAccessible();
 
 /// After the current tab has changed from `previous`.
 void AnnounceCurrentTab(TabStrip& strip, int previous);
-
-/// After the strip has taken the focus, which its current tab shows.
-void AnnounceFocusedTab(TabStrip& strip);

@@ -86,14 +86,6 @@ void TabStrip::mousePressEvent(QMouseEvent* event)
     }
 }
 
-// The widget itself is announced as focused first.
-void TabStrip::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    QMetaObject::invokeMethod(
-        this, [this] { AnnounceFocusedTab(*this); }, Qt::QueuedConnection);
-}
-
 void TabStrip::keyPressEvent(QKeyEvent* event)
 {
     if (const auto index = TabForKey(event->key()))

@@ -215,6 +215,7 @@ void Announce(MNViewPane& pane, QAccessible::Event kind, int row = -1)
 void MakePanesAccessible()
 {
     QAccessible::installFactory(MakeAccessible);
+    AnnounceFocusedParts();
 }
 
 void AnnounceRows(MNViewPane& pane)
