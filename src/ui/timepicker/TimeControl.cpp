@@ -34,6 +34,7 @@ QString HourLabel(int hour)
 }
 
 const ControlKind kKind{tpl::TimeRuler::kKind, ControlKind::Plain<MNTimeControl>};
+
 ValueRange ReadRuler(const MNTimeControl& ruler)
 {
     return {.value = ruler.Time(), .minimum = 0, .maximum = kMinutesPerDay, .step = kFineStep};
