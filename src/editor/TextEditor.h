@@ -86,6 +86,7 @@ public:
     QString Text() const { return mNote.WholeText(); }
     QString SelectedText() const { return mNote.SelectedText().toString(); }
     EditorCaretPos GetCaretPos() const;
+    TextRange SelectionRange() const { return Cursor().Selection(); }
 
     /// Selects between two offsets given in either order, with the caret at the later one.
     void SetSel(int start, int end);

@@ -1,4 +1,5 @@
 // The notes editor's geometry, scrolling and painting.
+#include "editor/AccessibleEditor.h"
 #include "editor/EditorMenuButton.h"
 #include "editor/TextEditor.h"
 #include "editor/text/Inches.h"
@@ -124,6 +125,7 @@ void MNTextEditor::PaintEditor()
 {
     SetScrollBars();
     InvalidateChanges();
+    AnnounceEdits(*this);
     if (mFocused) {
         mCaretLit = true;
         if (QApplication::cursorFlashTime() > 0)

@@ -15,6 +15,7 @@
 #include "ui/calendar/CalendarDialog.h"
 #include "views/window/ViewWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -309,6 +310,30 @@ TEST_F(FrameTest, ANotesEditorBorrowsTheMenusAndKeys)
     EXPECT_FALSE(IsEnabled(Cmd::Cut) || IsEnabled(Cmd::Copy));
     PressKey(Qt::Key_F, Qt::ControlModifier);
     EXPECT_THAT(View().calls, Contains("Find"));
+}
+
+TEST_F(FrameTest, ScreenReadersReadTheStatusBarFieldByFieldOrItsHelpText)
+{
+    Start();
+    MNStatusBar& bar = Frame().StatusBar();
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(&bar);
+    EXPECT_EQ(status->role(), QAccessible::StatusBar);
+    ASSERT_EQ(status->childCount(), MNStatusBar::FieldCount + 1);
+    QAccessibleInterface* clock = status->child(MNStatusBar::Clock);
+    QAccessibleInterface* help = status->child(MNStatusBar::FieldCount);
+    EXPECT_EQ(clock->text(QAccessible::Name), bar.FieldText(MNStatusBar::Clock));
+    EXPECT_FALSE(clock->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(clock->rect().size(), bar.FieldRect(MNStatusBar::Clock).size());
+    EXPECT_EQ(status->indexOfChild(help), MNStatusBar::FieldCount);
+    EXPECT_TRUE(status->child(MNStatusBar::ReadOnly)->state().invisible) << "an empty field";
+    EXPECT_TRUE(help->state().invisible);
+
+    bar.UpdateHelp(Str::HelpMenuHelp);
+    EXPECT_EQ(help->text(QAccessible::Name), LoadString(Str::HelpMenuHelp));
+    EXPECT_FALSE(help->state().invisible);
+    EXPECT_TRUE(clock->state().invisible) << "the help text hides the fields";
+    bar.ClearHelp();
+    EXPECT_FALSE(clock->state().invisible);
 }
 
 TEST_F(FrameTest, MenusExplainThemselvesAndF1OpensTheirHelp)

@@ -7,6 +7,7 @@
 #include "support/Printers.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -84,6 +85,16 @@ void CheckNamed(const QWidget& widget)
     const bool isInput = button || widget.focusPolicy() != Qt::NoFocus;
     const bool hasName = !widget.accessibleName().isEmpty() || (button && !button->text().isEmpty());
     EXPECT_TRUE(!isInput || hasName) << Describe(widget) << " has neither a label nor an accessible name";
+
+    // What a screen reader hears, own-drawn controls and picture buttons included.
+    static constexpr QAccessible::Role kOperated[] = {
+        QAccessible::Button,   QAccessible::ButtonMenu, QAccessible::SpinBox,     QAccessible::Slider,
+        QAccessible::Table,    QAccessible::List,       QAccessible::PageTabList, QAccessible::EditableText,
+        QAccessible::ComboBox, QAccessible::CheckBox,   QAccessible::RadioButton, QAccessible::ProgressBar};
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&widget));
+    const bool isOperated = accessible && std::ranges::count(kOperated, accessible->role()) > 0;
+    EXPECT_TRUE(!isOperated || !accessible->text(QAccessible::Name).isEmpty())
+        << Describe(widget) << " has no name for a screen reader";
 }
 
 void CheckPlacement(const QWidget& host)

@@ -1,7 +1,9 @@
 #include "EditorFixture.h"
+#include "editor/text/Characters.h"
 #include "platform/Commands.h"
 #include "rvos/Clock.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
@@ -215,4 +217,39 @@ TEST_F(TextEditor, ScrollsSidewaysToTheCaretInAWideNote)
     const int leftmost = caretX();
     steps.setValue(steps.maximum());
     EXPECT_EQ((leftmost - caretX()) % average, 0);
+}
+
+TEST_F(TextEditor, ScreenReadersReadTheNoteMoveTheCaretAndEditAsTheKeysWould)
+{
+    Load(QString("one two\nthree") + kIndentMarker + "four");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&editor);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+    ASSERT_TRUE(text && editable);
+    EXPECT_EQ(text->characterCount(), 18);
+    EXPECT_EQ(text->text(4, 7), "two");
+    EXPECT_EQ(text->text(8, -1), "three four") << "the indent marker reads as a blank";
+
+    text->setSelection(0, 7, 4);
+    EXPECT_EQ(editor.SelectedText(), "two");
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(4, 7));
+    EXPECT_EQ(text->selectionCount(), 1);
+    text->setCursorPosition(3);
+    EXPECT_EQ(text->cursorPosition(), 3);
+    EXPECT_EQ(text->selectionCount(), 0);
+    EXPECT_EQ(text->characterRect(3).topLeft(),
+              editor.mapToGlobal(editor.inputMethodQuery(Qt::ImCursorRectangle).toRect().topLeft()));
+
+    editable->replaceText(4, 7, "2");
+    editable->insertText(0, "#");
+    editable->deleteText(1, 2);
+    EXPECT_EQ(editor.Text(), QString("#ne 2\nthree") + kIndentMarker + "four");
+    EXPECT_TRUE(editor.IsModified());
+
+    editor.ResetEditor({.text = "text", .readOnly = true});
+    editable->insertText(0, "x");
+    EXPECT_EQ(editor.Text(), "text") << "refused, and without a message";
 }

@@ -81,6 +81,14 @@ class Desktop:
         """Lets the programs started from now on find those of `folder` first."""
         self._environment["PATH"] = f"{folder}:{self._environment['PATH']}"
 
+    def start_accessibility_bus(self):
+        """Lets screen readers in: the programs started after this put their windows on the accessibility bus."""
+        launcher = self.launch("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
+        address = ("gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus",
+                   "--method", "org.a11y.Bus.GetAddress")
+        wait_until("the accessibility bus is up", lambda: self._run(*address).returncode == 0, launcher)
+        self._environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+
     def run(self, *command) -> str:
         """Runs a program that must succeed, and returns its output."""
         result = self._run(*command)

@@ -3,6 +3,7 @@
 #include "platform/Bevels.h"
 #include "platform/Colors.h"
 #include "res/MenuTemplate.h"
+#include "res/Strings.h"
 #include "res/ToolkitControls.h"
 #include "res/ids/Commands.h"
 #include "res/ids/Pictures.h"
@@ -16,6 +17,7 @@
 #include "ui/buttons/Ribbon.h"
 #include "ui/drawing/Gdi.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 
@@ -85,6 +87,15 @@ TEST_F(SmartButtons, OnlyADefaultBorderShowsTheFocus)
     const QImage okUnfocused = ok.grab().toImage();
     dialog.FocusControl(Ctl::Ok);
     EXPECT_NE(ok.grab().toImage(), okUnfocused);
+}
+
+TEST_F(SmartButtons, AButtonWithOnlyAPictureIsCalledByItsBalloon)
+{
+    const QAccessibleInterface* slot = QAccessible::queryAccessibleInterface(&dialog.Control(Slot));
+    EXPECT_EQ(slot->role(), QAccessible::Button);
+    EXPECT_EQ(slot->text(QAccessible::Name), LoadString(StatusTextOf(Cmd::Copy)));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog.Control(Arrow))->text(QAccessible::Name), "Next");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog.Control(Ctl::Ok))->text(QAccessible::Name), "OK");
 }
 
 TEST_F(SmartButtons, RepeatFromThePressUntilTheReleaseOrUntilGreyed)
@@ -214,6 +225,42 @@ TEST(Ribbon, ButtonsRunAndFollowTheirCommands)
     Click(ribbon, ToInt(Cmd::Print));
     EXPECT_EQ(workspace.commandsRun, std::vector{Cmd::Print});
     EXPECT_TRUE(ribbon.Button(Cmd::ViewPhoneLog)->IsLatched());
+}
+
+TEST(Ribbon, ScreenReadersFindTheButtonsInTheirGroupsAndHearWhichAreLatched)
+{
+    RecordingWorkspace workspace;
+    workspace.Action(Cmd::Print).setEnabled(false);
+    workspace.CheckMenuItem(Cmd::ViewPhoneLog, true);
+    TwoGroupRibbon ribbon;
+    Activate(ribbon);
+
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(&ribbon);
+    EXPECT_EQ(bar->role(), QAccessible::ToolBar);
+    EXPECT_EQ(bar->text(QAccessible::Name), "Button Bar");
+    ASSERT_EQ(bar->childCount(), 2);
+    QAccessibleInterface* actions = bar->child(1);
+    EXPECT_EQ(actions->role(), QAccessible::Grouping);
+    EXPECT_EQ(actions->text(QAccessible::Name), "Actions");
+    EXPECT_EQ(bar->indexOfChild(actions), 1);
+    EXPECT_EQ(actions->rect(), QRect(ribbon.mapToGlobal(ribbon.GroupFrame(1).topLeft()), ribbon.GroupFrame(1).size()));
+
+    QAccessibleInterface* print = actions->child(0);
+    ASSERT_EQ(actions->childCount(), 1);
+    EXPECT_EQ(print->object(), ribbon.Button(Cmd::Print));
+    EXPECT_EQ(print->parent(), actions);
+    EXPECT_EQ(actions->indexOfChild(print), 0);
+    EXPECT_EQ(print->text(QAccessible::Name), LoadString(StatusTextOf(Cmd::Print)));
+    EXPECT_FALSE(print->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        << "greyed";
+
+    QAccessibleInterface* phoneLog = bar->child(0)->child(0);
+    EXPECT_TRUE(phoneLog->state().pressed) << "latched";
+    workspace.CheckMenuItem(Cmd::ViewPhoneLog, false);
+    EXPECT_FALSE(phoneLog->state().pressed);
+    phoneLog->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !workspace.commandsRun.empty(); }));
+    EXPECT_EQ(workspace.commandsRun, std::vector{Cmd::ViewPhoneLog});
 }
 
 TEST(Ribbon, RightGroupKeepsToTheEdgeWhileThereIsRoom)

@@ -8,11 +8,14 @@
 #include "ui/calendar/CalendarControl.h"
 #include "ui/calendar/CalendarDialog.h"
 #include "ui/edits/PopupPlacement.h"
+#include "ui/edits/Spin.h"
 #include "ui/edits/TimeEdit.h"
 #include "ui/timepicker/TimeControl.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPainter>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +135,37 @@ TEST_F(Pickers, DateIsChosenByEnterClickOrToday)
     }));
 }
 
+TEST_F(Pickers, ScreenReadersReadEachDayAndChooseOne)
+{
+    const auto readAndChoose = [](QDialog& picker) {
+        auto& days = ControlOf<MNCalControl>(picker, date_picker::Days);
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&days);
+        QAccessibleTableInterface* table = grid->tableInterface();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(std::pair(table->rowCount(), table->columnCount()), std::pair(6, 7));
+        EXPECT_EQ(table->columnDescription(0), "Sunday");
+        EXPECT_EQ(grid->childCount(), 42);
+        EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "Sunday, 1 March 2026");
+        EXPECT_EQ(grid->text(QAccessible::Value), "Wednesday, 11 March 2026");
+
+        QAccessibleInterface* eleventh = table->cellAt(1, 3);
+        EXPECT_EQ(eleventh->tableCellInterface()->rowIndex(), 1);
+        EXPECT_TRUE(eleventh->state().selected && eleventh->state().focused);
+        EXPECT_EQ(table->selectedCells(), QList{eleventh});
+        EXPECT_EQ(grid->indexOfChild(eleventh), 10);
+        const QPoint center = eleventh->rect().center();
+        EXPECT_EQ(grid->childAt(center.x(), center.y()), eleventh);
+
+        grid->child(31)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        EXPECT_EQ(days.Date(), un_date_time(2026, 4, 1, 0));
+        EXPECT_EQ(days.Calendar().UpperLeftDate(), QDate(2026, 3, 1)) << "the weeks stay";
+        EXPECT_FALSE(eleventh->state().selected);
+        EXPECT_TRUE(picker.isVisible());
+        table->cellAt(5, 6)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    EXPECT_EQ(PickDate({2026, 3, 11, 0}, readAndChoose), un_date_time(2026, 4, 11, 0));
+}
+
 TEST_F(Pickers, StayOnTheScreenBesideTheirField)
 {
     constexpr QRect kScreen(0, 0, 800, 600);
@@ -156,6 +190,35 @@ TEST_F(Pickers, RulerRoundsAndKeepsItsMarkerInView)
         QTest::keyClick(&ruler, key);
         EXPECT_EQ(std::pair(ruler.Time(), ruler.ViewStart()), std::pair(to, viewStart)) << from;
     }
+}
+
+TEST_F(Pickers, ScreenReadersReadAndSetTheRulerAndTheSpinArrows)
+{
+    MNTimeControl ruler;
+    ruler.Initialize(540, 420);
+    const QSignalSpy changing(&ruler, &MNTimeControl::Changing);
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(&ruler);
+    QAccessibleValueInterface* time = slider->valueInterface();
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(slider->role(), QAccessible::Slider);
+    EXPECT_EQ(time->currentValue(), 540);
+    EXPECT_EQ(std::pair(time->maximumValue(), time->minimumStepSize()), std::pair(QVariant(1440), QVariant(5)));
+    EXPECT_EQ(slider->text(QAccessible::Description), ruler.ValueText()) << "the minutes say little by themselves";
+    time->setCurrentValue(1500);
+    EXPECT_EQ(ruler.Time(), 1440);
+    EXPECT_EQ(changing.size(), 1) << "the time field follows";
+
+    MNSpinCtrl arrows;
+    arrows.Initialize(1, 10, 3);
+    const QSignalSpy stepped(&arrows, &MNSpinCtrl::Stepped);
+    QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(&arrows);
+    EXPECT_EQ(std::pair(spin->valueInterface()->currentValue(), spin->valueInterface()->minimumValue()),
+              std::pair(QVariant(3), QVariant(1)));
+    EXPECT_EQ(spin->text(QAccessible::Description), "");
+    spin->valueInterface()->setCurrentValue(7);
+    EXPECT_EQ(arrows.Position(), 7);
+    ASSERT_EQ(stepped.size(), 1);
+    EXPECT_EQ(stepped.front().front(), 7);
 }
 
 TEST_F(Pickers, TimeIsClickedTypedOrCleared)

@@ -8,6 +8,7 @@
 #include "ui/progress/ThermoDialog.h"
 #include "ui/progress/Thermometer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTimer>
 
@@ -124,6 +125,21 @@ TEST(Thermometer, BearsAnyCounts)
         thermometer.SetProgress(done, total);
         EXPECT_EQ(thermometer.value(), percent);
     }
+}
+
+TEST(Thermometer, ScreenReadersHearThePercentageAndTheTextShownInItsPlace)
+{
+    MNThermometerControl thermometer;
+    thermometer.SetProgress(3, 4);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(&thermometer);
+    EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(bar->valueInterface()->currentValue(), 75);
+    EXPECT_EQ(bar->text(QAccessible::Description), "");
+
+    thermometer.SetText("Reading the index");
+    EXPECT_EQ(bar->text(QAccessible::Description), "Reading the index");
+    bar->valueInterface()->setCurrentValue(10);
+    EXPECT_EQ(thermometer.value(), 75) << "only the task moves it";
 }
 
 } // namespace

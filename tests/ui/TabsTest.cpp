@@ -1,6 +1,7 @@
 #include "ui/tabs/DialogTabs.h"
 #include "ui/tabs/ViewTabs.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,22 @@ void RecordChoices(TabStrip& strip, Choices& choices)
 void ClickTab(TabStrip& strip, int index)
 {
     QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.TabRect(index).center());
+}
+
+QStringList TabNames(const QAccessibleInterface& strip)
+{
+    QStringList names;
+    for (int index = 0; index < strip.childCount(); ++index)
+        names += strip.child(index)->text(QAccessible::Name);
+    return names;
+}
+
+std::vector<bool> TabsSelected(const QAccessibleInterface& strip)
+{
+    std::vector<bool> selected;
+    for (int index = 0; index < strip.childCount(); ++index)
+        selected.push_back(strip.child(index)->state().selected);
+    return selected;
 }
 
 TEST(DialogTabs, SignalOnlyTheUsersChoice)
@@ -82,6 +99,64 @@ TEST(ViewTabs, ALowStripPairsTheLettersAndGivesTheOddOneAFullFace)
     EXPECT_EQ(
         choices,
         (Choices{{0, TabChoice::Picked}, {1, TabChoice::Picked}, {2, TabChoice::Picked}, {26, TabChoice::Picked}}));
+}
+
+TEST(TabStrips, ScreenReadersReadEachTabAndPickOne)
+{
+    Choices choices;
+    MNDlgTabsControl tabs;
+    tabs.Initialize({{"Work"}, {"Home"}, {"&Notes"}}, 1, 3);
+    RecordChoices(tabs, choices);
+
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(&tabs);
+    EXPECT_EQ(strip->role(), QAccessible::PageTabList);
+    EXPECT_EQ(TabNames(*strip), (QStringList{"Work", "Home", "Notes"}));
+    EXPECT_EQ(strip->child(1)->role(), QAccessible::PageTab);
+    EXPECT_EQ(strip->child(1)->parent(), strip);
+    EXPECT_EQ(strip->indexOfChild(strip->child(2)), 2);
+    EXPECT_EQ(strip->child(3), nullptr);
+    EXPECT_EQ(TabsSelected(*strip), (std::vector{true, false, false}));
+    EXPECT_EQ(strip->text(QAccessible::Value), "Work");
+    const QRect home = strip->child(1)->rect();
+    EXPECT_EQ(home, tabs.TabRect(1).translated(tabs.mapToGlobal(QPoint())));
+    EXPECT_EQ(strip->childAt(home.center().x(), home.center().y()), strip->child(1));
+
+    QAccessibleActionInterface* notes = strip->child(2)->actionInterface();
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{"Alt+N"});
+    notes->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(strip->child(2)->state().focused) << "the strip keeps the focus";
+    tabs.SetCurTab(1);
+    EXPECT_EQ(choices, (Choices{{2, TabChoice::Stepped}}));
+    EXPECT_EQ(TabsSelected(*strip), (std::vector{false, true, false}));
+    EXPECT_TRUE(strip->child(1)->state().focused);
+}
+
+TEST(TabStrips, ScreenReadersFindEveryLetterOfALowStrip)
+{
+    MNViewTabsControl tabs;
+    std::vector<TabRecord> letters{{"#"}};
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        letters.push_back({QString(QChar(letter))});
+    tabs.Initialize(letters);
+    tabs.resize(16, 14 * 12);
+    tabs.show();
+
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(&tabs);
+    ASSERT_EQ(strip->childCount(), 27);
+    EXPECT_EQ(strip->child(0)->text(QAccessible::Name), "#");
+    EXPECT_EQ(strip->child(26)->text(QAccessible::Name), "Z");
+    EXPECT_TRUE(
+        strip->child(1)->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty());
+    const QRect a = strip->child(1)->rect();
+    const QRect b = strip->child(2)->rect();
+    EXPECT_EQ(a.bottom() + 1, b.top()) << "a face shared by two letters is halved between them";
+    EXPECT_EQ(strip->childAt(b.center().x(), b.center().y()), strip->child(2));
+
+    const QAccessibleInterface* z = strip->child(26);
+    tabs.Initialize({{"#"}, {"A"}});
+    EXPECT_EQ(strip->childCount(), 2);
+    EXPECT_FALSE(z->isValid()) << "a screen reader may still hold a tab that has gone";
 }
 
 } // namespace

@@ -374,12 +374,69 @@ TEST_F(PaneTest, ScreenReadersGetTheRows)
     Open();
     ClickRow(1);
 
-    const QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&Pane());
-    ASSERT_EQ(list->childCount(), 2);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&Pane());
+    ASSERT_EQ(list->childCount(), 3) << "two rows and the scroll bar";
     EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->child(2)->role(), QAccessible::ScrollBar);
+    EXPECT_EQ(list->indexOfChild(list->child(2)), 2);
     EXPECT_EQ(list->child(1)->text(QAccessible::Name), "Quill, Ada, Ravelin");
     EXPECT_TRUE(list->child(1)->state().selected);
     EXPECT_FALSE(list->child(0)->state().selected);
+}
+
+TEST_F(PaneTest, ScreenReadersScrollByTheBarAndHearWhereItStands)
+{
+    AddNumbered(100);
+    Open();
+    QAccessibleInterface* scroll = QAccessible::queryAccessibleInterface(Pane().findChild<MNScrollBar*>());
+    QAccessibleValueInterface* value = scroll->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(scroll->text(QAccessible::Name), "Entries");
+    EXPECT_EQ(std::pair(value->currentValue(), value->maximumValue()), std::pair(QVariant(0), QVariant(99)));
+
+    value->setCurrentValue(40);
+    EXPECT_EQ(Top(), NameOf(40));
+    EXPECT_EQ(value->currentValue(), 40);
+    EXPECT_EQ(scroll->text(QAccessible::Description), Pane().TipText(40));
+    EXPECT_TRUE(scroll->text(QAccessible::Description).contains(NameOf(40)));
+}
+
+TEST_F(PaneTest, ScreenReadersSelectRowsAndOpenTheirEntries)
+{
+    AddNumbered(4);
+    Open();
+    ClickRow(1);
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&Pane());
+    QAccessibleTableInterface* table = list->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(table->columnCount(), 1);
+    EXPECT_EQ(table->cellAt(2, 0), list->child(2));
+    EXPECT_EQ(list->indexOfChild(list->child(3)), 3);
+    EXPECT_THAT(table->selectedRows(), ElementsAre(1));
+
+    EXPECT_TRUE(table->selectRow(3));
+    EXPECT_TRUE(table->selectRow(3));
+    EXPECT_THAT(SelectedRows(), ElementsAre(1, 3)) << "a row is added, and adding it again keeps it";
+    EXPECT_TRUE(table->unselectRow(1));
+    EXPECT_TRUE(table->unselectRow(0));
+    EXPECT_THAT(SelectedRows(), ElementsAre(3));
+    EXPECT_FALSE(table->selectRow(4)) << "no such row";
+    EXPECT_EQ(workspace.status.selectionCount, 1);
+    EXPECT_TRUE(table->cellAt(3, 0)->tableCellInterface()->isSelected());
+
+    QAccessibleActionInterface* row = list->child(2)->actionInterface();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    row->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_THAT(SelectedRows(), ElementsAre(2));
+    EXPECT_EQ(Focus(), NameOf(2));
+    EXPECT_THAT(workspace.commandsRun, IsEmpty());
+
+    list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_THAT(SelectedRows(), ElementsAre(0));
+    EXPECT_THAT(workspace.commandsRun, ElementsAre(Cmd::ModifyEntry)) << "as Enter opens it";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/bars/StatusBar.h"
 
+#include "app/bars/AccessibleStatusBar.h"
 #include "platform/Colors.h"
 #include "res/Strings.h"
 #include "res/ids/Pictures.h"
@@ -62,6 +63,7 @@ MNStatusBar::MNStatusBar(QWidget* parent) : QWidget(parent), mMailIcon(Bmp::NewM
     setFont(barFont);
     setFixedHeight(std::max(fontMetrics().lineSpacing(), mMailIcon.Size().width() + kIconIndent) + 2 * kMargin + 1);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    MakeStatusBarsAccessible();
     setAccessibleName(LoadString(Str::StatusBarName));
     UpdateTexts();
 }
@@ -137,6 +139,7 @@ void MNStatusBar::SetHelp(std::optional<QString> text)
         return;
     mHelp = std::move(text);
     update();
+    AnnounceStatusField(*this, FieldCount);
 }
 
 QString MNStatusBar::ComposeText(Field field) const
@@ -172,6 +175,7 @@ void MNStatusBar::UpdateTexts()
             continue;
         mTexts[field] = std::move(text);
         update(mRects[field]);
+        AnnounceStatusField(*this, field);
         changed = true;
     }
     if (changed)

@@ -35,6 +35,7 @@ public:
     void UpdateReadOnlyFlag(bool readOnly) override;
 
     const QString& FieldText(Field field) const { return mTexts[field]; }
+    QRect FieldRect(Field field) const { return mRects[field]; }
     /// Nothing while the fields are shown.
     const std::optional<QString>& HelpText() const { return mHelp; }
 

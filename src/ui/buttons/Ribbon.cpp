@@ -1,6 +1,7 @@
 #include "ui/buttons/Ribbon.h"
 
 #include "platform/Colors.h"
+#include "ui/buttons/AccessibleButtons.h"
 #include "ui/buttons/SmartButton.h"
 #include "ui/drawing/Gdi.h"
 #include "workspace/Workspace.h"
@@ -46,6 +47,7 @@ int MNRibbon::BarHeight()
 
 MNRibbon::MNRibbon(QWidget* parent, int groupCount) : QWidget(parent), mGroups(groupCount)
 {
+    MakeButtonsAccessible();
     setFixedHeight(BarHeight());
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
@@ -115,6 +117,16 @@ MNSmartButton* MNRibbon::Button(CmdId command) const
 {
     const auto found = mButtons.find(command);
     return found != mButtons.end() ? found->second : nullptr;
+}
+
+std::vector<MNSmartButton*> MNRibbon::GroupButtons(int group) const
+{
+    std::vector<MNSmartButton*> buttons;
+    for (const MNRibbonButton& place : mGroups.at(group).buttons) {
+        if (place.button)
+            buttons.push_back(place.button);
+    }
+    return buttons;
 }
 
 void MNRibbon::SetButtonState(CmdId command, bool latched)

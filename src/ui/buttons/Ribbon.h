@@ -34,6 +34,12 @@ public:
     /// While this is off the buttons stay as they are, whatever becomes of their commands.
     void FollowCommands(bool follow);
 
+    /// The groups as they are drawn, for screen readers. A group that is not placed has an empty frame.
+    int NumGroups() const { return static_cast<int>(mGroups.size()); }
+    QString GroupName(int group) const { return mGroups.at(group).name; }
+    QRect GroupFrame(int group) const { return mGroups.at(group).frame; }
+    std::vector<MNSmartButton*> GroupButtons(int group) const;
+
     QSize sizeHint() const override;
 
 protected:

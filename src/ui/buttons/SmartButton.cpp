@@ -5,6 +5,7 @@
 #include "res/Strings.h"
 #include "res/ids/Buttons.h"
 #include "res/ids/Pictures.h"
+#include "ui/buttons/AccessibleButtons.h"
 #include "ui/buttons/HelpBalloon.h"
 #include "ui/drawing/Gdi.h"
 #include "workspace/Workspace.h"
@@ -54,6 +55,7 @@ std::chrono::milliseconds RepeatDelay(int clicks)
 
 RVSmartButton::RVSmartButton(QWidget* parent, StrId balloon) : QPushButton(parent)
 {
+    MakeButtonsAccessible();
     setFocusPolicy(Qt::TabFocus);
     setAutoDefault(false);
     setMouseTracking(true);
@@ -71,9 +73,12 @@ void RVSmartButton::SetBalloon(StrId text)
 
 bool RVSmartButton::ChangeState(bool latched)
 {
-    if (latched != mLatched)
+    const bool previous = std::exchange(mLatched, latched);
+    if (latched != previous) {
         update();
-    return std::exchange(mLatched, latched);
+        AnnounceLatch(*this);
+    }
+    return previous;
 }
 
 void RVSmartButton::paintEvent(QPaintEvent*)

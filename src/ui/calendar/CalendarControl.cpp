@@ -2,7 +2,7 @@
 
 #include "platform/templates/ControlKind.h"
 #include "res/EditControls.h"
-#include "ui/edits/AccessibleValue.h"
+#include "ui/calendar/AccessibleCalendar.h"
 
 #include <QKeyEvent>
 #include <QLocale>
@@ -17,12 +17,12 @@ bool IsEnter(const QKeyEvent& event)
 }
 
 const ControlKind kKind{tpl::MonthGrid::kKind, ControlKind::Plain<MNCalControl>};
-const AccessibleValue<MNCalControl, QAccessible::Table> kAccessible;
 
 } // namespace
 
 MNCalControl::MNCalControl(QWidget* parent) : QWidget(parent)
 {
+    MakeCalendarsAccessible();
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Measure();
@@ -32,6 +32,18 @@ void MNCalControl::SetDate(un_date_time date)
 {
     mCalendar.ShowMonthOf(date);
     Announce();
+}
+
+void MNCalControl::SelectDay(un_date_time day)
+{
+    mCalendar.MoveTo(day);
+    Announce();
+}
+
+void MNCalControl::ChooseDay(un_date_time day)
+{
+    SelectDay(day);
+    emit DayChosen();
 }
 
 void MNCalControl::ChangeDate(int key)
@@ -47,7 +59,7 @@ QString MNCalControl::ValueText() const
 
 void MNCalControl::Announce()
 {
-    kAccessible.Announce(*this);
+    AnnounceDate(*this);
     update();
     emit DateChanged();
 }
@@ -93,10 +105,8 @@ void MNCalControl::keyReleaseEvent(QKeyEvent* event)
 void MNCalControl::mousePressEvent(QMouseEvent* event)
 {
     const std::optional<un_date_time> day = DetermineDate(event->pos());
-    if (event->button() != Qt::LeftButton || !day)
-        return;
-    mCalendar.MoveTo(*day);
-    Announce();
+    if (event->button() == Qt::LeftButton && day)
+        SelectDay(*day);
 }
 
 void MNCalControl::mouseReleaseEvent(QMouseEvent* event)

@@ -19,6 +19,9 @@ public:
     void SetDate(un_date_time date);
     /// Moves the selection as that key does.
     void ChangeDate(int key);
+    /// As pressing the mouse on a day selects it, keeping the weeks that are shown; and as a click chooses it.
+    void SelectDay(un_date_time day);
+    void ChooseDay(un_date_time day);
     /// The day under a point of the control.
     std::optional<un_date_time> DetermineDate(QPoint point) const { return mCalendar.DateAt(point); }
 

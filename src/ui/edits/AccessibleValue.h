@@ -1,31 +1,85 @@
-// Tells screen readers the role of an own-drawn control, and the value that its `ValueText()` gives.
+// Tells screen readers the role of an own-drawn control and its value: as a number in a range, which they may set as
+// the control's own keys would, and as the text that `ValueText()` gives, which they find in the description when it
+// says more than the number.
 #pragma once
 
 #include <QAccessibleWidget>
 #include <QWidget>
 
-/// Register it beside the widget: `const AccessibleValue<MNSpinCtrl, QAccessible::SpinBox> kAccessible;`
+#include <algorithm>
+
+/// How a control's value reads as a number.
+struct ValueRange
+{
+    int value = 0;
+    int minimum = 0;
+    int maximum = 0;
+    int step = 1;
+};
+
+/// Register it beside the widget, with how to read the number and how to set it:
+/// `const AccessibleValue<MNSpinCtrl, QAccessible::SpinBox> kAccessible{ReadSpin, SetSpin};`
 template <typename Widget, QAccessible::Role Role>
 class AccessibleValue
 {
 public:
-    AccessibleValue() { QAccessible::installFactory(Make); }
+    using Read = ValueRange (*)(const Widget&);
+    using Write = void (*)(Widget&, int);
+
+    AccessibleValue(Read read, Write write)
+    {
+        sRead = read;
+        sWrite = write;
+        QAccessible::installFactory(Make);
+    }
 
     void Announce(Widget& widget) const
     {
-        QAccessibleValueChangeEvent event(&widget, widget.ValueText());
-        QAccessible::updateAccessibility(&event);
+        QAccessibleValueChangeEvent value(&widget, sRead(widget).value);
+        QAccessible::updateAccessibility(&value);
+        if (!Description(widget).isEmpty()) {
+            QAccessibleEvent description(&widget, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&description);
+        }
     }
 
 private:
-    struct Interface : QAccessibleWidget
+    static QString Description(const Widget& widget)
+    {
+        const QString text = widget.ValueText();
+        return text != QString::number(sRead(widget).value) ? text : QString();
+    }
+
+    struct Interface : QAccessibleWidget, QAccessibleValueInterface
     {
         using QAccessibleWidget::QAccessibleWidget;
 
+        const Widget& Control() const { return *static_cast<const Widget*>(widget()); }
+
+        void* interface_cast(QAccessible::InterfaceType type) override
+        {
+            if (type == QAccessible::ValueInterface)
+                return static_cast<QAccessibleValueInterface*>(this);
+            return QAccessibleWidget::interface_cast(type);
+        }
+
         QString text(QAccessible::Text kind) const override
         {
-            return kind == QAccessible::Value ? static_cast<Widget*>(widget())->ValueText()
-                                              : QAccessibleWidget::text(kind);
+            if (kind == QAccessible::Value)
+                return Control().ValueText();
+            const QString text = QAccessibleWidget::text(kind);
+            return kind == QAccessible::Description && text.isEmpty() ? Description(Control()) : text;
+        }
+
+        QVariant currentValue() const override { return sRead(Control()).value; }
+        QVariant minimumValue() const override { return sRead(Control()).minimum; }
+        QVariant maximumValue() const override { return sRead(Control()).maximum; }
+        QVariant minimumStepSize() const override { return sRead(Control()).step; }
+
+        void setCurrentValue(const QVariant& value) override
+        {
+            const ValueRange range = sRead(Control());
+            sWrite(*static_cast<Widget*>(widget()), std::clamp(value.toInt(), range.minimum, range.maximum));
         }
     };
 
@@ -34,4 +88,7 @@ private:
         auto* widget = qobject_cast<Widget*>(object);
         return widget ? new Interface(widget, Role) : nullptr;
     }
+
+    static inline Read sRead = nullptr;
+    static inline Write sWrite = nullptr;
 };

@@ -18,7 +18,19 @@ using namespace std::chrono_literals;
 constexpr auto kRepeatDelay = 400ms;
 constexpr auto kRepeatInterval = 80ms;
 
-const AccessibleValue<MNSpinCtrl, QAccessible::SpinBox> kAccessible;
+ValueRange ReadSpin(const MNSpinCtrl& spin)
+{
+    return {.value = spin.Position(), .minimum = spin.Minimum(), .maximum = spin.Maximum()};
+}
+
+// As if an arrow had stepped there.
+void SetSpin(MNSpinCtrl& spin, int position)
+{
+    spin.SetPosition(position);
+    emit spin.Stepped(spin.Position());
+}
+
+const AccessibleValue<MNSpinCtrl, QAccessible::SpinBox> kAccessible{ReadSpin, SetSpin};
 
 } // namespace
 

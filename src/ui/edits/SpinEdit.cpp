@@ -6,6 +6,7 @@
 
 MNSpinEditCtrl::MNSpinEditCtrl(QWidget* parent, MNIntEdit& edit) : MNSpinCtrl(parent), mEdit(edit)
 {
+    setAccessibleName(edit.accessibleName()); // the arrows step that field
     connect(this, &MNSpinCtrl::Stepped, this, &MNSpinEditCtrl::ShowPosition);
 }
 

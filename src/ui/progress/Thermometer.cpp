@@ -5,6 +5,7 @@
 #include "res/ToolkitControls.h"
 #include "ui/drawing/Gdi.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <algorithm>
@@ -19,10 +20,50 @@ constexpr int kPadding = 3;
 
 const ControlKind kKind{tpl::Thermometer::kKind, ControlKind::Plain<MNThermometerControl>};
 
+/// The percentage done, and in the description the text that the bar shows in its place.
+class AccessibleThermometer : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit AccessibleThermometer(MNThermometerControl* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Value)
+            return Bar().text();
+        if (kind == QAccessible::Description && text.isEmpty() && Bar().text() != Bar().QProgressBar::text())
+            return Bar().text();
+        return text;
+    }
+
+    QVariant currentValue() const override { return Bar().value(); }
+    QVariant minimumValue() const override { return Bar().minimum(); }
+    QVariant maximumValue() const override { return Bar().maximum(); }
+    QVariant minimumStepSize() const override { return 1; }
+    void setCurrentValue(const QVariant&) override {} // the task alone moves it
+
+private:
+    const MNThermometerControl& Bar() const { return static_cast<const MNThermometerControl&>(*widget()); }
+};
+
+QAccessibleInterface* MakeAccessible(const QString&, QObject* object)
+{
+    auto* bar = qobject_cast<MNThermometerControl*>(object);
+    return bar ? new AccessibleThermometer(bar) : nullptr;
+}
+
 } // namespace
 
 MNThermometerControl::MNThermometerControl(QWidget* parent) : QProgressBar(parent)
 {
+    QAccessible::installFactory(MakeAccessible);
     setRange(0, kFull);
     setValue(0);
 }
@@ -49,6 +90,8 @@ void MNThermometerControl::SetText(const QString& text)
 {
     mText = text;
     update();
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QString MNThermometerControl::text() const

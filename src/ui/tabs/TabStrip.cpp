@@ -1,48 +1,18 @@
 #include "ui/tabs/TabStrip.h"
 
-#include "res/Strings.h"
+#include "ui/tabs/AccessibleTabs.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include <mutex>
-
-namespace {
-
-QString CurrentCaption(const TabStrip& strip)
-{
-    return strip.Count() > 0 ? WithoutMnemonic(strip.Tab(strip.GetCurTab()).caption) : QString();
-}
-
-class AccessibleTabStrip : public QAccessibleWidget
-{
-public:
-    explicit AccessibleTabStrip(TabStrip* strip) : QAccessibleWidget(strip, QAccessible::PageTabList) {}
-
-    QString text(QAccessible::Text which) const override
-    {
-        if (which == QAccessible::Value)
-            return CurrentCaption(*static_cast<TabStrip*>(widget()));
-        return QAccessibleWidget::text(which);
-    }
-};
-
-QAccessibleInterface* MakeAccessible(const QString&, QObject* object)
-{
-    auto* strip = qobject_cast<TabStrip*>(object);
-    return strip ? new AccessibleTabStrip(strip) : nullptr;
-}
-
-} // namespace
+#include <utility>
 
 TabStrip::TabStrip(QWidget* parent) : QWidget(parent)
 {
-    static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(MakeAccessible); });
+    MakeTabStripsAccessible();
     setFocusPolicy(Qt::TabFocus);
 }
 
@@ -64,10 +34,9 @@ void TabStrip::SetCurTab(int index)
     if (index == mCurrent || !FindTab(index))
         return;
 
-    mCurrent = index;
+    const int previous = std::exchange(mCurrent, index);
     update();
-    QAccessibleValueChangeEvent changed(this, CurrentCaption(*this));
-    QAccessible::updateAccessibility(&changed);
+    AnnounceCurrentTab(*this, previous);
 }
 
 void TabStrip::SetText(int index, const QString& caption)

@@ -34,6 +34,8 @@ public:
     void SetCurTab(int index);
     void SetText(int index, const QString& caption);
     void InvalidateTabs() { update(); }
+    /// As the user picks a tab: it becomes the current one, and TabChosen tells of it.
+    void Choose(int index, TabChoice choice);
 
 signals:
     /// Only for the user's choice, and also when that is the current tab again.
@@ -45,7 +47,6 @@ protected:
     void SetTabs(std::vector<TabRecord> tabs);
     /// Null for an index that names no tab.
     TabRecord* FindTab(int index);
-    void Choose(int index, TabChoice choice);
     /// The tab that lies `steps` from the current one, going round at the ends.
     int Neighbour(int steps) const;
     void DrawFocus(QPainter& painter, const QRect& rect) const;

@@ -34,7 +34,14 @@ QString HourLabel(int hour)
 }
 
 const ControlKind kKind{tpl::TimeRuler::kKind, ControlKind::Plain<MNTimeControl>};
-const AccessibleValue<MNTimeControl, QAccessible::Slider> kAccessible;
+
+ValueRange ReadRuler(const MNTimeControl& ruler)
+{
+    return {.value = ruler.Time(), .minimum = 0, .maximum = kMinutesPerDay, .step = kFineStep};
+}
+
+const AccessibleValue<MNTimeControl, QAccessible::Slider> kAccessible{
+    ReadRuler, [](MNTimeControl& ruler, int minutes) { ruler.SetTime(minutes); }};
 
 } // namespace
 

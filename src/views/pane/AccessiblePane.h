@@ -1,4 +1,5 @@
-// Tells screen readers that a pane is a list, and gives them its visible rows, their texts and the selection.
+// Tells screen readers that a pane is a list, and gives them its visible rows and their texts, the selection and a way
+// to change it, and an action that opens a row's entry; and where its scroll bar stands in the whole list.
 #pragma once
 
 class MNViewPane;

@@ -4,6 +4,7 @@
 #include "res/ids/Views.h"
 #include "rvos/Text.h"
 #include "ui/drawing/Gdi.h"
+#include "views/pane/AccessiblePane.h"
 #include "views/pane/ViewPane.h"
 
 #include <QPainter>
@@ -47,6 +48,7 @@ protected:
 
 MNScrollBar::MNScrollBar(MNViewPane& pane) : QScrollBar(Qt::Vertical, &pane), mPane(pane)
 {
+    MakePanesAccessible(); // before anything that a screen reader hears of
     setObjectName(QString::number(list_view::VerticalBar));
     setContextMenuPolicy(Qt::PreventContextMenu);
     setCursor(Qt::ArrowCursor);

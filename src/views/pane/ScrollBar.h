@@ -24,6 +24,10 @@ public:
     int ScrollPosOf(int position) const;
     int PositionAt(int thumb) const;
 
+    /// The position of the top row, and the length of the list.
+    int Position() const { return mTop; }
+    int Count() const { return mCount; }
+
     /// Null unless the thumb is being dragged.
     const QLabel* Tip() const { return mTip; }
 

@@ -84,6 +84,12 @@ public:
     std::optional<int> RowAt(QPoint point) const;
     bool IsWide() const { return mIsWide; }
 
+    /// What a click on the row does with these keys held: it takes the focus and changes the selection. True when
+    /// the row shows an entry.
+    bool PickRow(int row, Qt::KeyboardModifiers modifiers);
+    /// What a double click does: the row's entry alone is selected and opened, or a new one when it shows none.
+    void OpenRow(int row);
+
     /// Makes the next Home or End a first one again.
     void ForgetLastKey() { mLastKey = 0; }
 

@@ -164,9 +164,12 @@ void MNViewPane::OpenFocusEntry()
 bool MNViewPane::ClickRow(QPoint point, Qt::KeyboardModifiers modifiers)
 {
     const std::optional<int> row = RowAt(point);
-    if (!row)
-        return false;
-    MoveFocus(*row);
+    return row && PickRow(*row, modifiers);
+}
+
+bool MNViewPane::PickRow(int row, Qt::KeyboardModifiers modifiers)
+{
+    MoveFocus(row);
 
     const RowEntry entry = FocusEntry();
     const bool hasEntry = entry.id != kNoEntry;
@@ -207,10 +210,15 @@ void MNViewPane::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
         mousePressEvent(event);
-    } else if (RowAt(event->pos())) {
-        ClickRow(event->pos(), Qt::NoModifier);
-        OpenFocusEntry();
+    } else if (const std::optional<int> row = RowAt(event->pos())) {
+        OpenRow(*row);
     }
+}
+
+void MNViewPane::OpenRow(int row)
+{
+    PickRow(row, Qt::NoModifier);
+    OpenFocusEntry();
 }
 
 void MNViewPane::mouseMoveEvent(QMouseEvent* event)

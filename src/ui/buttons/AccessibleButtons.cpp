@@ -1,0 +1,202 @@
+#include "ui/buttons/AccessibleButtons.h"
+
+#include "res/Strings.h"
+#include "res/ids/Setup.h"
+#include "ui/AccessibleParts.h"
+#include "ui/buttons/MenuButton.h"
+#include "ui/buttons/Ribbon.h"
+
+#include <QAccessibleWidget>
+#include <QKeySequence>
+
+#include <algorithm>
+
+namespace {
+
+/// A group of a button bar: its name, its frame and its buttons.
+class AccessibleGroup : public AccessiblePart<MNRibbon>
+{
+public:
+    using AccessiblePart::AccessiblePart;
+
+    bool isValid() const override { return Widget() && Index() < Widget()->NumGroups(); }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+
+    int childCount() const override { return static_cast<int>(Buttons().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<MNSmartButton*> buttons = Buttons();
+        return index >= 0 && index < std::ssize(buttons) ? QAccessible::queryAccessibleInterface(buttons[index])
+                                                         : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<MNSmartButton*> buttons = Buttons();
+        const auto found = std::ranges::find(buttons, child ? child->object() : nullptr);
+        return found != buttons.end() ? static_cast<int>(found - buttons.begin()) : -1;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name && isValid() ? Widget()->GroupName(Index()) : QString();
+    }
+
+    QRect rect() const override { return isValid() ? OnScreen(Widget()->GroupFrame(Index())) : QRect(); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State result;
+        result.invalid = !isValid();
+        result.invisible = !isValid() || !Widget()->isVisible() || Widget()->GroupFrame(Index()).isEmpty();
+        return result;
+    }
+
+private:
+    std::vector<MNSmartButton*> Buttons() const
+    {
+        return isValid() ? Widget()->GroupButtons(Index()) : std::vector<MNSmartButton*>();
+    }
+};
+
+/// A tool bar whose children are its groups, and then whatever else it holds.
+class AccessibleRibbon : public QAccessibleWidget
+{
+public:
+    explicit AccessibleRibbon(MNRibbon* ribbon) : QAccessibleWidget(ribbon, QAccessible::ToolBar) {}
+
+    QAccessibleInterface* GroupOf(const QObject* button) const
+    {
+        for (int group = 0; group < Ribbon().NumGroups(); ++group) {
+            if (std::ranges::count(Ribbon().GroupButtons(group), button) > 0)
+                return child(group);
+        }
+        return nullptr;
+    }
+
+    int childCount() const override { return Ribbon().NumGroups() + static_cast<int>(Others().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const int groups = Ribbon().NumGroups();
+        if (index < groups)
+            return mGroups.At(index, [this](int group) { return new AccessibleGroup(&Ribbon(), group); });
+        const QWidgetList others = Others();
+        return index - groups < others.size() ? QAccessible::queryAccessibleInterface(others[index - groups]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (const int group = mGroups.IndexOf(child); group >= 0)
+            return group;
+        const int other = child ? static_cast<int>(Others().indexOf(child->object())) : -1;
+        return other >= 0 ? Ribbon().NumGroups() + other : -1;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString text = QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name && text.isEmpty() ? LoadString(Str::OptionButtonBar) : text;
+    }
+
+private:
+    MNRibbon& Ribbon() const { return static_cast<MNRibbon&>(*widget()); }
+
+    /// The child widgets that are in no group.
+    QWidgetList Others() const
+    {
+        QWidgetList others;
+        for (QObject* object : Ribbon().children()) {
+            auto* other = qobject_cast<QWidget*>(object);
+            if (other && !other->isWindow() && !GroupOf(other))
+                others += other;
+        }
+        return others;
+    }
+
+    AccessibleParts<AccessibleGroup> mGroups;
+};
+
+class AccessibleButton : public QAccessibleWidget
+{
+public:
+    explicit AccessibleButton(RVSmartButton* button)
+        : QAccessibleWidget(button, qobject_cast<MNMenuButton*>(button) ? QAccessible::ButtonMenu : QAccessible::Button)
+    {
+    }
+
+    // On a button bar the button stands in its group.
+    QAccessibleInterface* parent() const override
+    {
+        auto* ribbon = qobject_cast<MNRibbon*>(Button().parentWidget());
+        auto* bar = ribbon ? dynamic_cast<AccessibleRibbon*>(QAccessible::queryAccessibleInterface(ribbon)) : nullptr;
+        QAccessibleInterface* group = bar ? bar->GroupOf(&Button()) : nullptr;
+        return group ? group : QAccessibleWidget::parent();
+    }
+
+    // A button that shows only a picture is called by what its balloon says.
+    QString text(QAccessible::Text kind) const override
+    {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            text = WithoutMnemonic(Button().text());
+        if (kind == QAccessible::Name && text.isEmpty())
+            text = Button().accessibleDescription();
+        if (kind == QAccessible::Accelerator && text.isEmpty())
+            text = QKeySequence::mnemonic(Button().text()).toString(QKeySequence::NativeText);
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State result = QAccessibleWidget::state();
+        result.pressed = Button().isDown() || Button().IsLatched();
+        return result;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Button().isEnabled())
+            names.prepend(qobject_cast<MNMenuButton*>(&Button()) ? showMenuAction() : pressAction());
+        return names;
+    }
+
+    // As Qt's own buttons do: the click comes a moment later, so that a menu or a dialog that it opens does not
+    // hold up the screen reader that asked for it.
+    void doAction(const QString& action) override
+    {
+        if ((action == pressAction() || action == showMenuAction()) && Button().isEnabled())
+            Button().animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    RVSmartButton& Button() const { return static_cast<RVSmartButton&>(*widget()); }
+};
+
+QAccessibleInterface* MakeAccessible(const QString&, QObject* object)
+{
+    if (auto* button = qobject_cast<RVSmartButton*>(object))
+        return new AccessibleButton(button);
+    if (auto* ribbon = qobject_cast<MNRibbon*>(object))
+        return new AccessibleRibbon(ribbon);
+    return nullptr;
+}
+
+} // namespace
+
+void MakeButtonsAccessible()
+{
+    QAccessible::installFactory(MakeAccessible);
+}
+
+void AnnounceLatch(RVSmartButton& button)
+{
+    QAccessible::State changed;
+    changed.pressed = true;
+    QAccessibleStateChangeEvent event(&button, changed);
+    QAccessible::updateAccessibility(&event);
+}

@@ -1,0 +1,61 @@
+"""What a screen reader finds of the own-drawn controls, asked through the accessibility bus as it asks."""
+
+import json
+import string
+import tempfile
+import unittest
+from pathlib import Path
+
+from address_book import BUILD_FOLDER, AddressBook
+from desktop import Desktop
+
+# Debian's own, for which python3-pyatspi is installed.
+READER = ["/usr/bin/python3", "-B", str(Path(__file__).with_name("accessible_tree.py"))]
+EDITOR_PAGES = ["Work Address", "Home Address", "Phone Numbers", "Notes", "Custom Fields", "Attachments",
+                "Email Addresses", "Phone Calls"]
+
+
+def find_all(node, role, name=None):
+    if node["role"] == role and name in (None, node["name"]):
+        yield node
+    for child in node["children"]:
+        yield from find_all(child, role, name)
+
+
+class ScreenReader(unittest.TestCase):
+    def test_tab_strips_list_their_tabs_and_rows_open_their_entries(self):
+        with tempfile.TemporaryDirectory() as folder, Desktop(Path(folder, "home")) as desktop:
+            desktop.start_accessibility_bus()
+            desktop.run(BUILD_FOLDER / "bin/rvab-sample", "30", desktop.home / "BOOK")
+            book = AddressBook(desktop, f"-x{desktop.home / 'BOOK'}")
+            book.wait_for_database("BOOK")
+
+            def tree_with(role, name):
+                tree = json.loads(desktop.run(*READER, "tree"))
+                return tree if tree and next(find_all(tree, role, name), None) else None
+
+            def act(role, name, action):
+                desktop.run(*READER, "act", role, name, action)
+
+            tree = book.wait_until("the letter tabs are on the bus", lambda: tree_with("page tab list", "Letter tabs"))
+            letters = next(find_all(tree, "page tab list", "Letter tabs"))["children"]
+            rows = [row for row in next(find_all(tree, "list", "Entries"))["children"] if row["role"] == "list item"]
+            self.assertEqual([tab["name"] for tab in letters], ["#", *string.ascii_uppercase])
+            self.assertEqual([tab["name"] for tab in letters if "selected" in tab["states"]], [rows[0]["name"][0]])
+            self.assertTrue(all(tab["role"] == "page tab" and tab["actions"] == ["Press"] for tab in letters))
+            self.assertEqual(rows[0]["actions"], ["Press", "SetFocus"])
+
+            act("list item", rows[0]["name"], "Press")
+            tree = book.wait_until("the entry editor is open", lambda: tree_with("page tab list", "Pages"))
+            pages = next(find_all(tree, "page tab list", "Pages"))["children"]
+            self.assertEqual([tab["name"] for tab in pages], EDITOR_PAGES)
+            self.assertIn("selected", pages[0]["states"])
+
+            act("page tab", "Notes", "Press")
+
+            def notes_shown():
+                tree = tree_with("page tab list", "Pages")
+                tabs = next(find_all(tree, "page tab list", "Pages"))["children"] if tree else []
+                return [tab["name"] for tab in tabs if "selected" in tab["states"]] == ["Notes"]
+
+            book.wait_until("the notes page is shown", notes_shown)
