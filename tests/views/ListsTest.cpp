@@ -263,4 +263,19 @@ TEST_F(Lists, OddSettingsDoNoHarm)
     EXPECT_EQ(view->windowTitle(), "Calls");
 }
 
+TEST_F(Lists, AViewSavedInALargerMainWindowComesBackWithinReach)
+{
+    {
+        MNUserInitFile settings(book->User());
+        settings.CreateSection("Address List");
+        settings.WriteInt("X", 1500);
+        settings.WriteInt("Y", 900);
+        settings.WriteInt("Width", 1200);
+        settings.WriteInt("Height", 400);
+    }
+    Open();
+    EXPECT_TRUE(client.viewport()->rect().contains(view->geometry()));
+    EXPECT_EQ(view->height(), 400);
+}
+
 } // namespace

@@ -3,11 +3,13 @@
 #include "rvdb/Database.h"
 #include "rvdb/system/InitFile.h"
 #include "rvos/Text.h"
+#include "ui/MdiClient.h"
 #include "views/pane/ViewPane.h"
 #include "views/window/ViewWindow.h"
 #include "workspace/SavedSearch.h"
 #include "workspace/Workspace.h"
 
+#include <QMdiArea>
 #include <QScreen>
 
 #include <algorithm>
@@ -71,6 +73,9 @@ void MNViewWindow::ReadPlacement(const MNInitFile& settings)
     const QSize size(settings.ReadInt(kWidthKey).value_or(0), settings.ReadInt(kHeightKey).value_or(0));
     if (!size.isEmpty())
         resize(size.boundedTo(screen()->virtualSize()));
+    // A place saved in a larger main window would leave the title bar's buttons out of reach in this one.
+    if (const QMdiArea* client = mdiArea(); client && client->isVisible())
+        setGeometry(KeptWithin(geometry(), minimumSizeHint(), client->viewport()->rect()));
 }
 
 void MNViewWindow::setVisible(bool visible)
