@@ -169,9 +169,8 @@ TEST(Splash, DrawsTheLogoAndItsAnimationInsideItsBorder)
 
     splash.PaintAnimation(Bmp::FirstLogoFrame);
     const QPoint frame(1 + 81, 1 + 23 + std::max(5, 481 / 2 - logo.height() / 2));
-    const QImage expected = DrawnOn(plain, [&](QPainter& painter) {
-        MNBitmap(Bmp::FirstLogoFrame).DrawBitmap(painter, frame);
-    });
+    const QImage expected =
+        DrawnOn(plain, [&](QPainter& painter) { MNBitmap(Bmp::FirstLogoFrame).DrawBitmap(painter, frame); });
     EXPECT_EQ(splash.grab().toImage(), expected);
 }
 

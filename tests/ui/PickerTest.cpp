@@ -131,8 +131,8 @@ TEST_F(Pickers, CalendarFramesTheDaysAndTheSelectedDayOnTheirFarCorners)
     int widestDigit = 0;
     for (const QChar digit : QStringLiteral("0123456789"))
         widestDigit = std::max(widestDigit, metrics.horizontalAdvance(digit));
-    const int widestOf123 = std::max({metrics.horizontalAdvance('1'), metrics.horizontalAdvance('2'),
-                                      metrics.horizontalAdvance('3')});
+    const int widestOf123 =
+        std::max({metrics.horizontalAdvance('1'), metrics.horizontalAdvance('2'), metrics.horizontalAdvance('3')});
     const QRect cell = calendar.CellOf({2026, 3, 11});
     const QPoint farCorner = cell.topLeft() + QPoint(widestDigit + widestOf123 + 4, row - 1);
     EXPECT_EQ(canvas.pixelColor(farCorner.x(), cell.center().y()), Color::DarkGray);
