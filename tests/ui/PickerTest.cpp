@@ -40,6 +40,37 @@ protected:
     ModalScript mScript;
 };
 
+// March 2026 with the 11th selected and highlighted, laid out for a font 13 pixels high on a screen of 96 dpi.
+struct MarchCalendar
+{
+    MarchCalendar()
+    {
+        calendar.ShowMonthOf(un_date_time(QDate(2026, 3, 11), 600));
+        calendar.SetDimensions(metrics, 96);
+    }
+
+    static QFont PixelFont()
+    {
+        QFont font;
+        font.setPixelSize(13);
+        return font;
+    }
+
+    QImage Drawn(QSize size, const QColor& background) const
+    {
+        QImage canvas(size, QImage::Format_RGB32);
+        canvas.fill(background);
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        calendar.Draw(painter, ColorOfDay());
+        return canvas;
+    }
+
+    QFont font = PixelFont();
+    QFontMetrics metrics{font};
+    MNCalendar calendar;
+};
+
 TEST_F(Pickers, CalendarKeysMoveTheDayAndScrollOnlyWhenNeeded)
 {
     struct Case
@@ -69,19 +100,10 @@ TEST_F(Pickers, CalendarKeysMoveTheDayAndScrollOnlyWhenNeeded)
 
 TEST_F(Pickers, CalendarWritesEachDayAsTwoCharactersAtTheLeftOfItsCell)
 {
-    MNCalendar calendar;
-    calendar.ShowMonthOf(un_date_time(QDate(2026, 3, 11), 600));
-    QFont font;
-    font.setPixelSize(13);
-    const QFontMetrics metrics(font);
-    calendar.SetDimensions(metrics, 96);
-    QImage canvas(calendar.Frame().size() + QSize(1, 1), QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    {
-        QPainter painter(&canvas);
-        painter.setFont(font);
-        calendar.Draw(painter, ColorOfDay());
-    }
+    const MarchCalendar march;
+    const MNCalendar& calendar = march.calendar;
+    const QFontMetrics& metrics = march.metrics;
+    const QImage canvas = march.Drawn(calendar.Frame().size(), Qt::white);
     const auto firstInkColumn = [&](const QRect& box) {
         for (int x = box.left(); x <= box.right(); ++x) {
             for (int y = box.top(); y <= box.bottom(); ++y) {
@@ -106,25 +128,15 @@ TEST_F(Pickers, CalendarWritesEachDayAsTwoCharactersAtTheLeftOfItsCell)
 
 TEST_F(Pickers, CalendarFramesTheDaysAndTheSelectedDayOnTheirFarCorners)
 {
-    MNCalendar calendar;
-    calendar.ShowMonthOf(un_date_time(QDate(2026, 3, 11), 600));
-    QFont font;
-    font.setPixelSize(13);
-    const QFontMetrics metrics(font);
-    calendar.SetDimensions(metrics, 96);
+    const MarchCalendar march;
+    const QFontMetrics& metrics = march.metrics;
     const int a = metrics.averageCharWidth();
     const int row = metrics.ascent() + std::max(metrics.leading(), 2) + std::max(metrics.descent(), 2);
 
     MNCalControl control;
-    control.setFont(font);
+    control.setFont(march.font);
     EXPECT_EQ(control.sizeHint(), QSize(7 * 4 * a + a + 1, 7 * row + 2 * (row / 3) + 1)) << "the frame and its lines";
-    QImage canvas(control.sizeHint(), QImage::Format_RGB32);
-    canvas.fill(Color::LightGray);
-    {
-        QPainter painter(&canvas);
-        painter.setFont(font);
-        calendar.Draw(painter, ColorOfDay());
-    }
+    const QImage canvas = march.Drawn(control.sizeHint(), Color::LightGray);
     EXPECT_EQ(canvas.pixelColor(canvas.width() - 1, canvas.height() / 2), Color::White);
     EXPECT_EQ(canvas.pixelColor(canvas.width() / 2, canvas.height() - 1), Color::White);
 
@@ -133,7 +145,7 @@ TEST_F(Pickers, CalendarFramesTheDaysAndTheSelectedDayOnTheirFarCorners)
         widestDigit = std::max(widestDigit, metrics.horizontalAdvance(digit));
     const int widestOf123 =
         std::max({metrics.horizontalAdvance('1'), metrics.horizontalAdvance('2'), metrics.horizontalAdvance('3')});
-    const QRect cell = calendar.CellOf({2026, 3, 11});
+    const QRect cell = march.calendar.CellOf({2026, 3, 11});
     const QPoint farCorner = cell.topLeft() + QPoint(widestDigit + widestOf123 + 4, row - 1);
     EXPECT_EQ(canvas.pixelColor(farCorner.x(), cell.center().y()), Color::DarkGray);
     EXPECT_EQ(canvas.pixelColor(farCorner.x() + 1, cell.center().y()), Color::LightGray);
