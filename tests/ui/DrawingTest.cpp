@@ -150,6 +150,30 @@ TEST(Splash, PlacesItsDialogsFromTheMiddleOfTheScreen)
     EXPECT_EQ(splash.DialogArea().bottomRight(), splash.geometry().bottomRight() - QPoint(10, 10));
 }
 
+TEST(Splash, DrawsTheLogoAndItsAnimationInsideItsBorder)
+{
+    QWidget owner;
+    MNSplash splash(&owner);
+    ASSERT_EQ(splash.size(), QSize(630, 483));
+    const QSize logo = MNBitmap(Bmp::Logo).Size();
+    const QImage plain = splash.grab().toImage();
+
+    // The inside is 481 pixels high, within a black line.
+    const QPoint corner(1 + 5, 1 + std::max(5, (481 - 1) / 2 - logo.height() / 2));
+    const int middleRow = corner.y() + logo.height() / 2;
+    const int middleColumn = corner.x() + logo.width() / 2;
+    EXPECT_EQ(plain.pixelColor(corner.x() - 1, middleRow), Color::LightGray);
+    EXPECT_NE(plain.pixelColor(corner.x(), middleRow), Color::LightGray);
+    EXPECT_EQ(plain.pixelColor(middleColumn, corner.y() - 1), Color::LightGray);
+    EXPECT_NE(plain.pixelColor(middleColumn, corner.y()), Color::LightGray);
+
+    splash.PaintAnimation(Bmp::FirstLogoFrame);
+    const QPoint frame(1 + 81, 1 + 23 + std::max(5, 481 / 2 - logo.height() / 2));
+    const QImage expected =
+        DrawnOn(plain, [&](QPainter& painter) { MNBitmap(Bmp::FirstLogoFrame).DrawBitmap(painter, frame); });
+    EXPECT_EQ(splash.grab().toImage(), expected);
+}
+
 TEST(Gdi, PastelsBecomePatternsOnlyWithFewColors)
 {
     const QImage pattern = RVGdi::CreatePastelBrush(Color::PastelGreen, 4).textureImage();

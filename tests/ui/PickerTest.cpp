@@ -1,3 +1,4 @@
+#include "platform/Colors.h"
 #include "res/ids/Edits.h"
 #include "rvos/Clock.h"
 #include "support/Desktop.h"
@@ -42,6 +43,37 @@ protected:
     ModalScript mScript;
 };
 
+// March 2026 with the 11th selected and highlighted, laid out for a font 13 pixels high on a screen of 96 dpi.
+struct MarchCalendar
+{
+    MarchCalendar()
+    {
+        calendar.ShowMonthOf(un_date_time(QDate(2026, 3, 11), 600));
+        calendar.SetDimensions(metrics, 96);
+    }
+
+    static QFont PixelFont()
+    {
+        QFont font;
+        font.setPixelSize(13);
+        return font;
+    }
+
+    QImage Drawn(QSize size, const QColor& background) const
+    {
+        QImage canvas(size, QImage::Format_RGB32);
+        canvas.fill(background);
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        calendar.Draw(painter, ColorOfDay());
+        return canvas;
+    }
+
+    QFont font = PixelFont();
+    QFontMetrics metrics{font};
+    MNCalendar calendar;
+};
+
 TEST_F(Pickers, CalendarKeysMoveTheDayAndScrollOnlyWhenNeeded)
 {
     struct Case
@@ -71,19 +103,10 @@ TEST_F(Pickers, CalendarKeysMoveTheDayAndScrollOnlyWhenNeeded)
 
 TEST_F(Pickers, CalendarWritesEachDayAsTwoCharactersAtTheLeftOfItsCell)
 {
-    MNCalendar calendar;
-    calendar.ShowMonthOf(un_date_time(QDate(2026, 3, 11), 600));
-    QFont font;
-    font.setPixelSize(13);
-    const QFontMetrics metrics(font);
-    calendar.SetDimensions(metrics, 96);
-    QImage canvas(calendar.Frame().size() + QSize(1, 1), QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    {
-        QPainter painter(&canvas);
-        painter.setFont(font);
-        calendar.Draw(painter, ColorOfDay());
-    }
+    const MarchCalendar march;
+    const MNCalendar& calendar = march.calendar;
+    const QFontMetrics& metrics = march.metrics;
+    const QImage canvas = march.Drawn(calendar.Frame().size(), Qt::white);
     const auto firstInkColumn = [&](const QRect& box) {
         for (int x = box.left(); x <= box.right(); ++x) {
             for (int y = box.top(); y <= box.bottom(); ++y) {
@@ -104,6 +127,33 @@ TEST_F(Pickers, CalendarWritesEachDayAsTwoCharactersAtTheLeftOfItsCell)
     const QRect sunday(calendar.Frame().topLeft() + QPoint(calendar.CellOf({2026, 3, 1}).left(), 0),
                        QSize(metrics.horizontalAdvance("Su"), metrics.height()));
     EXPECT_NEAR(firstInkColumn(sunday), sunday.left() + metrics.tightBoundingRect("Su").left(), 1);
+}
+
+TEST_F(Pickers, CalendarFramesTheDaysAndTheSelectedDayOnTheirFarCorners)
+{
+    const MarchCalendar march;
+    const QFontMetrics& metrics = march.metrics;
+    const int a = metrics.averageCharWidth();
+    const int row = metrics.ascent() + std::max(metrics.leading(), 2) + std::max(metrics.descent(), 2);
+
+    MNCalControl control;
+    control.setFont(march.font);
+    EXPECT_EQ(control.sizeHint(), QSize(7 * 4 * a + a + 1, 7 * row + 2 * (row / 3) + 1)) << "the frame and its lines";
+    const QImage canvas = march.Drawn(control.sizeHint(), Color::LightGray);
+    EXPECT_EQ(canvas.pixelColor(canvas.width() - 1, canvas.height() / 2), Color::White);
+    EXPECT_EQ(canvas.pixelColor(canvas.width() / 2, canvas.height() - 1), Color::White);
+
+    int widestDigit = 0;
+    for (const QChar digit : QStringLiteral("0123456789"))
+        widestDigit = std::max(widestDigit, metrics.horizontalAdvance(digit));
+    const int widestOf123 =
+        std::max({metrics.horizontalAdvance('1'), metrics.horizontalAdvance('2'), metrics.horizontalAdvance('3')});
+    const QRect cell = march.calendar.CellOf({2026, 3, 11});
+    const QPoint farCorner = cell.topLeft() + QPoint(widestDigit + widestOf123 + 4, row - 1);
+    EXPECT_EQ(canvas.pixelColor(farCorner.x(), cell.center().y()), Color::DarkGray);
+    EXPECT_EQ(canvas.pixelColor(farCorner.x() + 1, cell.center().y()), Color::LightGray);
+    EXPECT_EQ(canvas.pixelColor(cell.left() + 3, farCorner.y()), Color::DarkGray);
+    EXPECT_EQ(canvas.pixelColor(cell.left() + 3, farCorner.y() + 1), Color::LightGray);
 }
 
 TEST_F(Pickers, DateIsChosenByEnterClickOrToday)

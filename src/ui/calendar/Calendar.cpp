@@ -108,7 +108,8 @@ void MNCalendar::SetDimensions(const QFontMetrics& font, int dotsPerInch, QPoint
 
     mCell = {4 * character, row};
     mSelection = {WidestOf(font, u"0123456789") + WidestOf(font, u"123") + 2 * kNumberMargin, row - spacing / 2};
-    mFrame = {origin, QSize(kColumns * mCell.width() + character, (kRows + 1) * row + 2 * (row / 3))};
+    // The frame's right and bottom lines lie on its far corner, as those of the box around the selected day do.
+    mFrame = {origin, origin + QPoint(kColumns * mCell.width() + character, (kRows + 1) * row + 2 * (row / 3))};
     mGrid = {origin + QPoint(character, row + row / 3), QSize(kColumns * mCell.width() - character / 2, kRows * row)};
 }
 
@@ -121,7 +122,7 @@ QRect MNCalendar::CellOf(QDate day) const
 
 QRect MNCalendar::NumberBox(const QRect& cell) const
 {
-    return {cell.topLeft(), mSelection};
+    return {cell.topLeft(), cell.topLeft() + QPoint(mSelection.width(), mSelection.height())};
 }
 
 std::optional<un_date_time> MNCalendar::DateAt(QPoint point) const

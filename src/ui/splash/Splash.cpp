@@ -27,9 +27,10 @@ constexpr QSize kBaseCharacter{7, 16};
 constexpr QSize kWindowSize{630, 483};
 constexpr QSize kDialogOffset{400, 20};
 
-constexpr int kBorder = 5;
+constexpr QPoint kInsideBorder{1, 1}; // where the inside of the black line around the window begins
+constexpr int kLogoMargin = 5;
 constexpr int kDialogLift = 10;
-constexpr QPoint kFrameInLogo{76, 23};
+constexpr QPoint kAnimationInLogo{76, 23};
 
 // A click on it must not raise it over a dialog.
 constexpr Qt::WindowFlags kWindowFlags = Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTransparentForInput;
@@ -82,15 +83,29 @@ QRect MNSplash::DialogArea() const
     return {screenArea.topLeft() + origin, end};
 }
 
+// Both are measured inside the black line around the window: the logo from the middle of the inside less its bottom
+// row, the animation's frames from the middle of the whole inside.
 QPoint MNSplash::LogoPosition() const
 {
-    return {kBorder, std::max(kBorder, (height() - 1) / 2 - mPicture.Size().height() / 2)};
+    const int top = (InsideHeight() - 1) / 2 - mPicture.Size().height() / 2;
+    return kInsideBorder + QPoint(kLogoMargin, std::max(kLogoMargin, top));
+}
+
+QPoint MNSplash::AnimationPosition() const
+{
+    const int top = InsideHeight() / 2 - mPicture.Size().height() / 2;
+    return kInsideBorder + kAnimationInLogo + QPoint(kLogoMargin, std::max(kLogoMargin, top));
+}
+
+int MNSplash::InsideHeight() const
+{
+    return height() - 2 * kInsideBorder.y();
 }
 
 void MNSplash::PaintAnimation(BmpId frame)
 {
     mFrame = MNBitmap(frame);
-    update(QRect(LogoPosition() + kFrameInLogo, mFrame.Size()));
+    update(QRect(AnimationPosition(), mFrame.Size()));
 }
 
 void MNSplash::paintEvent(QPaintEvent*)
@@ -101,7 +116,7 @@ void MNSplash::paintEvent(QPaintEvent*)
     RVGdi::Draw3DRect(painter, rect().adjusted(1, 1, -1, -1), Relief::Raised);
     RVGdi::Draw3DRect(painter, rect().adjusted(2, 2, -2, -2), Relief::Raised);
     mPicture.DrawBitmap(painter, LogoPosition());
-    mFrame.DrawBitmap(painter, LogoPosition() + kFrameInLogo);
+    mFrame.DrawBitmap(painter, AnimationPosition());
 }
 
 void MNSplash::AboutDialog()

@@ -36,6 +36,8 @@ protected:
 private:
     QSize ScaledToFont(QSize size) const;
     QPoint LogoPosition() const;
+    QPoint AnimationPosition() const;
+    int InsideHeight() const;
 
     MNBitmap mPicture;
     MNBitmap mFrame;
