@@ -1,6 +1,7 @@
 #include "ViewTest.h"
 #include "editor/TextEditor.h"
 #include "res/ids/Editor.h"
+#include "views/window/ViewRibbon.h"
 
 #include <sys/resource.h>
 
@@ -99,7 +100,15 @@ TEST_F(NotePaneTest, TheSplitterStartsThreeLinesBelowTheWindowsTop)
     EXPECT_EQ(notes.y(), heading.lineHeight + 3 * line + 9);
     EXPECT_EQ(Pane().geometry().bottom() + 1, notes.y() - 2);
     EXPECT_EQ(notes.CaptionHeight(), heading.lineHeight + 2);
-    EXPECT_EQ(Editor().y(), notes.CaptionHeight() - 1);
+    EXPECT_EQ(notes.Caption().translated(notes.pos()).left(), Pane().x());
+    // The editor's frame lies on the caption's lower line, and a pixel out of the note area to the left and below.
+    const QRect editor(Editor().mapTo(view->widget(), QPoint()), Editor().size());
+    const auto* ribbon = view->widget()->findChild<MNViewRibbon*>();
+    ASSERT_TRUE(ribbon);
+    EXPECT_EQ(editor.top(), notes.y() + notes.CaptionHeight() - 1);
+    EXPECT_EQ(editor.left(), Pane().x() - 1);
+    EXPECT_EQ(editor.right(), Pane().geometry().right());
+    EXPECT_EQ(editor.bottom(), ribbon->y() - 6);
 
     DragSplitterTo(-100);
     EXPECT_EQ(notes.y(), heading.lineHeight + line + 10);

@@ -237,22 +237,23 @@ TEST_F(PaneTest, TheSelectionIsFramedOnTheRowAndTheFocusInsideIt)
     const QRect row = Pane().RowRect(1);
     const int x = row.center().x();
     const auto colour = [&](int y) { return Pane().grab().toImage().pixelColor(x, y); };
-    EXPECT_EQ(colour(row.top() - 1), Color::Window);
-    for (const int line : {0, 1, 2})
-        EXPECT_EQ(colour(row.top() + line), Color::Highlight) << line;
-    EXPECT_EQ(colour(row.bottom() - 2), Color::Highlight);
-    EXPECT_EQ(colour(row.bottom() + 1), Color::Window);
-
-    ClickRow(1, Qt::ControlModifier);
-    ASSERT_THAT(SelectedRows(), IsEmpty());
-    const QImage image = Pane().grab().toImage();
     const auto dotsOn = [&](int y) {
+        const QImage image = Pane().grab().toImage();
         int black = 0;
         for (int dot = x; dot < x + 8; ++dot)
             black += image.pixelColor(dot, y) == Color::Text ? 1 : 0;
         return black;
     };
-    EXPECT_EQ(image.pixelColor(x, row.top()), Color::LightGray);
+    EXPECT_EQ(colour(row.top() - 1), Color::Window);
+    for (const int line : {0, 1, 2})
+        EXPECT_EQ(colour(row.top() + line), Color::Highlight) << line;
+    EXPECT_EQ(colour(row.bottom() - 2), Color::Highlight);
+    EXPECT_EQ(colour(row.bottom() + 1), Color::Window);
+    EXPECT_EQ(dotsOn(row.top() + 3), 4) << "the focus of a selected row";
+
+    ClickRow(1, Qt::ControlModifier);
+    ASSERT_THAT(SelectedRows(), IsEmpty());
+    EXPECT_EQ(colour(row.top()), Color::LightGray);
     EXPECT_EQ(dotsOn(row.top() + 2), 0);
     EXPECT_EQ(dotsOn(row.top() + 3), 4) << "a dotted line";
 }

@@ -63,6 +63,30 @@ TEST_F(RowPainter, AnAddressIsHeadedAsItIsSortedAndShortRowsLeaveOutTheStreet)
                 ElementsAre("Ravelin", "Ada Quill", "Home: (212) 555-1234", "Mar 1, 2027", "2 days"));
 }
 
+// The name stands a pixel above its field, and the address lines follow it a line apart.
+TEST_F(RowPainter, TheAddressRunsOnRightBelowTheName)
+{
+    book.AddAddress("A");
+    book.AddAddress("HHHH", {}, [](EntryRecord& record) { record.address.work.lines[0] = "HHHH"; });
+    Open();
+    const QRect name = Pane().Rows()[1].FindField(ColumnId::Name)->rect;
+    const QImage image = Pane().grab().toImage();
+    const auto firstInkBelow = [&image](int left, int top) {
+        for (int y = top; y < image.height(); ++y) {
+            for (int x = left; x < left + 20; ++x) {
+                if (qGray(image.pixel(x, y)) < 128)
+                    return y;
+            }
+        }
+        return -1;
+    };
+    const TextMetrics& body = Pane().Style().bodyMetrics;
+    const int nameInk = firstInkBelow(name.left(), name.top() - 1);
+    ASSERT_LT(nameInk, name.top() - 1 + body.lineHeight);
+    EXPECT_EQ(firstInkBelow(name.left() + 2 * body.charWidth, name.top() - 1 + body.lineHeight),
+              nameInk + body.lineHeight);
+}
+
 TEST_F(RowPainter, LongAndForeignTextsStayInTheirColumns)
 {
     const auto phoneColumn = [this] {

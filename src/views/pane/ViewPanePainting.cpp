@@ -98,8 +98,9 @@ void MNViewPane::PaintRowFrame(QPainter& painter, int row) const
         RVGdi::FrameRect(painter, Inset(rect, line), isSelected ? Color::Highlight : unselected);
     }
 
+    // The frames leave the row's inside in the window colour, so the dots stand out on it selected or not.
     if (IsFocusRow(row)) {
-        QPen dots(isSelected ? Color::HighlightText : Color::Text);
+        QPen dots(Color::Text);
         dots.setDashPattern({1, 1});
         dots.setCapStyle(Qt::FlatCap);
         painter.setPen(dots);

@@ -73,8 +73,9 @@ void MNOutputPeople::paintNameAddress(RowCanvas& canvas, const MNFieldLoc& field
         paintBitmapFlags(canvas, flags, RecordFlags(canvas));
     }
 
+    // The block runs on right below the first line, which stands a pixel above the field.
     MNFieldLoc block = field;
-    block.rect.adjust(kAddressIndent * canvas.CharWidth(), canvas.LineHeight(), 0, 0);
+    block.rect.adjust(kAddressIndent * canvas.CharWidth(), canvas.LineHeight() - 1, 0, 0);
     canvas.DrawLines(block, address.split(u'\n'), style.plain);
 }
 

@@ -162,10 +162,14 @@ int NotePane::CaptionHeight() const
     return QFontMetrics(mCaptionFont).height() + 2 * kCaptionFrame;
 }
 
+QRect NotePane::Caption() const
+{
+    return {kEditorOutset.left(), 0, width() - kEditorOutset.left(), CaptionHeight()};
+}
+
 void NotePane::PlaceControls()
 {
     const int caption = CaptionHeight();
-    // The editor's frame takes the caption's lower line.
     mEditor->setGeometry(0, caption - kCaptionFrame, width(), std::max(height() - caption + kCaptionFrame, 0));
     mSaveButton->setGeometry(width() - kSavePlace * caption, 0, caption, caption);
     mDiscardButton->setGeometry(width() - kDiscardPlace * caption, 0, caption, caption);
@@ -179,7 +183,7 @@ void NotePane::resizeEvent(QResizeEvent*)
 void NotePane::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect caption(0, 0, width(), CaptionHeight());
+    const QRect caption = Caption();
     painter.fillRect(caption, RVGdi::CreatePastelBrush(mCaptionColor));
     RVGdi::FrameRect(painter, caption, Color::Black);
     painter.setFont(mCaptionFont);
@@ -195,7 +199,7 @@ int NotePane::SplitterAt(QPoint point) const
 
 void NotePane::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || event->pos().y() >= CaptionHeight())
+    if (event->button() != Qt::LeftButton || !Caption().contains(event->pos()))
         return;
     mIsDragging = true;
     emit SplitterMoved(y());

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QWidget>
 
 #include <optional>
@@ -27,8 +28,13 @@ public:
     EntryId ShownEntry() const { return mShown; }
     bool IsEditing() const { return mEntry && mEntry->IsLocked(); }
 
+    /// Puts the caption row at the top of `area` and the editor below it. The editor's frame stands a pixel out of the
+    /// area to the left and below, on the caption's lower line.
+    void SetArea(const QRect& area) { setGeometry(area + kEditorOutset); }
     void SetCaptionStyle(const QFont& font, const QColor& color);
     int CaptionHeight() const;
+    /// Where the caption row is in the pane.
+    QRect Caption() const;
 
     /// Shows the entry's notes read-only, or an empty text for kNoEntry. Does nothing while editing.
     void LoadNote(EntryId id);
@@ -59,6 +65,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    static constexpr QMargins kEditorOutset{1, 0, 0, 1};
+
     MNSmartButton* NewButton(int id, BmpId picture, StrId balloon);
     bool BeginEditing();
     void ShowText(bool keepCaret);

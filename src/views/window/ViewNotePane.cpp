@@ -32,8 +32,9 @@ void MNViewWindow::ConnectNotePane()
 
     mSplitterOutline->hide();
     connect(mNotePane, &NotePane::SplitterMoved, this, [this](int top) {
-        mSplitterOutline->setGeometry(mNotePane->x(), LimitSplitter(top, kLeastRoomDragged), mNotePane->width(),
-                                      mNotePane->CaptionHeight());
+        QRect outline = mNotePane->Caption().translated(mNotePane->pos());
+        outline.moveTop(LimitSplitter(top, kLeastRoomDragged));
+        mSplitterOutline->setGeometry(outline);
         mSplitterOutline->raise();
         mSplitterOutline->show();
     });

@@ -225,7 +225,7 @@ void MNViewWindow::setPosition()
     if (mRibbon)
         mRibbon->setGeometry(0, mPage->height() - RibbonHeight(), mPage->width(), RibbonHeight());
     mNotePane->SetCaptionStyle(mStyle.heading, GetHeadingColour());
-    mNotePane->setGeometry(getZoomRect());
+    mNotePane->SetArea(getZoomRect());
 
     QRect area = ListArea();
     if (IsNoteShown())
