@@ -45,7 +45,13 @@ void CommandRegistry::Bind(CmdId id, std::function<void()> handler)
 
 bool CommandRegistry::Execute(CmdId id)
 {
-    if (!IsEnabled(id))
+    return IsEnabled(id) && ExecuteOffered(id);
+}
+
+bool CommandRegistry::ExecuteOffered(CmdId id)
+{
+    const auto found = mCommands.find(id);
+    if (found == mCommands.end() || !found->second.handler)
         return false;
     // A copy, since the handler may bind its command anew.
     const std::function<void()> handler = Get(id).handler;

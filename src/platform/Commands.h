@@ -24,6 +24,8 @@ public:
 
     /// Runs the handler unless the command is greyed, and answers whether it did.
     bool Execute(CmdId id);
+    /// Runs the handler even while the command is greyed, for a menu whose own rules have offered it.
+    bool ExecuteOffered(CmdId id);
 
     void Enable(CmdId id, bool enabled);
     bool IsEnabled(CmdId id) const;

@@ -29,6 +29,8 @@ public:
     virtual QAction& Action(CmdId command) = 0;
     /// Runs the command as its menu item would: a greyed one does nothing.
     virtual void RunCommand(CmdId command) = 0;
+    /// Runs a command that a popup offered by rules of its own, even where the frame's menu has it greyed.
+    virtual void RunOfferedCommand(CmdId command) = 0;
 
     virtual void CheckMenuItem(CmdId command, bool check) = 0;
     virtual void SetMenuItemText(CmdId command, const QString& text) = 0;

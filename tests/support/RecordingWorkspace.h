@@ -90,6 +90,7 @@ public:
 
     QAction& Action(CmdId command) override;
     void RunCommand(CmdId command) override { Action(command).trigger(); }
+    void RunOfferedCommand(CmdId command) override { commandsRun.push_back(command); }
     void CheckMenuItem(CmdId command, bool check) override;
     void SetMenuItemText(CmdId command, const QString& text) override { Action(command).setText(text); }
     void UpdateEntryOptions() override { calls << "UpdateEntryOptions"; }

@@ -333,6 +333,23 @@ TEST_F(PaneTest, ThePopupSuitsTheSelection)
     EXPECT_THAT(workspace.commandsRun, ElementsAre(Cmd::DeleteEntry));
 }
 
+TEST_F(PaneTest, ThePopupOffersItsItemsByItsOwnRulesNotByTheFrames)
+{
+    AddNumbered(2);
+    Open();
+    for (const CmdId command : {Cmd::Copy, Cmd::PrintEnvelopes, Cmd::PrintLabels, Cmd::DeleteEntry})
+        workspace.Action(command).setEnabled(false);
+
+    script.ExpectMenu([](QMenu& menu) {
+        for (const QAction* item : menu.actions())
+            EXPECT_TRUE(item->isEnabled()) << qPrintable(item->text());
+    });
+    ClickRow(0, {}, Qt::RightButton);
+    script.ExpectMenu(Cmd::Copy);
+    ClickRow(0, {}, Qt::RightButton);
+    EXPECT_THAT(workspace.commandsRun, ElementsAre(Cmd::Copy)) << "it runs although the frame has it greyed";
+}
+
 struct Receiver final : DropTarget, LinkDialog
 {
     DropAnswer IsDragDestination(EntryDrag&) override { return DropAnswer::Accepted; }

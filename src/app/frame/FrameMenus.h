@@ -26,6 +26,7 @@ public:
 
     QAction& Action(CmdId command) override { return mCommands.Action(command); }
     void RunCommand(CmdId command) override { mCommands.Execute(command); }
+    void RunOfferedCommand(CmdId command) override { mCommands.ExecuteOffered(command); }
     void CheckMenuItem(CmdId command, bool check) override { mCommands.SetChecked(command, check); }
     void SetMenuItemText(CmdId command, const QString& text) override { Action(command).setText(text); }
 

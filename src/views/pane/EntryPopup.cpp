@@ -26,6 +26,13 @@ bool Suits(CmdId command, const MNSelectionMgr& selection)
     return true;
 }
 
+// The popup's own rule, not the frame's: a restricted user may still look at, copy and print what is selected.
+bool IsOffered(CmdId command)
+{
+    const bool changes = command == Cmd::DeleteEntry || command == Cmd::FinishEntry || command == Cmd::DuplicateEntry;
+    return !changes || !IsRestrictedUser();
+}
+
 std::optional<CmdId> AskForCommand(QWidget* parent, QPoint screenPoint)
 {
     Workspace& workspace = Workspace::Current();
@@ -34,7 +41,7 @@ std::optional<CmdId> AskForCommand(QWidget* parent, QPoint screenPoint)
 
     PopupMenu menu(items, parent);
     for (const MenuItem& item : items)
-        menu.Enable(*item.command, workspace.Menus().Action(*item.command).isEnabled());
+        menu.Enable(*item.command, IsOffered(*item.command));
     QObject::connect(&menu, &QMenu::hovered, &menu, [&workspace](const QAction* item) {
         if (const std::optional<CmdId> command = CommandOf(item))
             workspace.StatusBar().UpdateHelp(StatusTextOf(*command));
@@ -51,5 +58,5 @@ void TrackEntryPopup(QWidget* parent, QPoint screenPoint)
     if (CurrentSelection().Count() == 0)
         return;
     if (const std::optional<CmdId> command = AskForCommand(parent, screenPoint))
-        Workspace::Current().Menus().RunCommand(*command);
+        Workspace::Current().Menus().RunOfferedCommand(*command);
 }
