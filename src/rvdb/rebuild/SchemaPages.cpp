@@ -57,18 +57,14 @@ Pages SchemaPagesOf(Store& store)
 
 bool HasSoundSchema(Store& store)
 {
-    Store model;
-    return !Failed(MakeModel(model)) && DescribeSchema(store) == DescribeSchema(model);
+    QStringList model;
+    return !Failed(ReadModel([&](Store& sound) { model = DescribeSchema(sound); })) && DescribeSchema(store) == model;
 }
 
 Status RestoreSchemaPages(QFileDevice& file)
 {
-    Store model;
     Pages pages;
-    Status status = MakeModel(model);
-    if (!Failed(status))
-        status = model.Read([&] { pages = SchemaPagesOf(model); });
-    if (Failed(status))
+    if (const Status status = ReadModel([&](Store& model) { pages = SchemaPagesOf(model); }); Failed(status))
         return status;
 
     for (const auto& [at, page] : pages) {

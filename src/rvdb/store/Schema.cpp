@@ -74,12 +74,8 @@ QStringList DescribeTables(Store& store)
 
 Status CheckTables(Store& store)
 {
-    Store model;
     QStringList expected;
-    Status status = MakeModel(model);
-    if (!Failed(status))
-        status = model.Read([&] { expected = DescribeTables(model); });
-    if (Failed(status))
+    if (const Status status = ReadModel([&](Store& model) { expected = DescribeTables(model); }); Failed(status))
         return status;
     return DescribeTables(store) == expected ? Status::Ok : Status::Damaged;
 }
@@ -96,10 +92,13 @@ void CreateSchema(Store& store)
         sql.exec(statements);
 }
 
-Status MakeModel(Store& model)
+Status ReadModel(const std::function<void(Store& model)>& read)
 {
-    const Status status = model.Open(":memory:");
-    return Failed(status) ? status : model.Write([&] { CreateSchema(model); });
+    Store model;
+    Status status = model.Open(":memory:");
+    if (!Failed(status))
+        status = model.Write([&] { CreateSchema(model); });
+    return Failed(status) ? status : model.Read([&] { read(model); });
 }
 
 Status CheckVersion(Store& store)

@@ -5,11 +5,13 @@
 #include "rvdb/DatabaseOptions.h"
 #include "rvos/Status.h"
 
+#include <functional>
+
 class Store;
 
 void CreateSchema(Store& store);
-/// Opens `model` in memory with the tables that CreateSchema makes, to compare files with.
-Status MakeModel(Store& model);
+/// Runs `read` in a transaction on a database in memory with the tables that CreateSchema makes, to compare files with.
+Status ReadModel(const std::function<void(Store& model)>& read);
 
 /// Damaged for a file that is not one of our databases, NewerVersion for one that we must not touch.
 Status CheckVersion(Store& store);
