@@ -334,7 +334,9 @@ TEST_F(AddressEditor, TheFirstKeyReplacesTheUnspecifiedOfEmptyNotes)
         TypeText("Lamb");
         PickTab(editor, Section::Notes);
         Settle();
-        c.reach(editor.Control<MNTextEditor>(Notes));
+        auto& notes = editor.Control<MNTextEditor>(Notes);
+        c.reach(notes);
+        EXPECT_EQ(notes.GetCaretPos(), EditorCaretPos{});
         TypeText("Call back");
         ASSERT_TRUE(Closes(editor, Ctl::Ok));
         EXPECT_EQ(Newest(EntryType::Address).notes.text, c.stored);

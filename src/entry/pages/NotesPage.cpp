@@ -50,7 +50,7 @@ bool NotesPage::ShowsUntouchedPlaceholder() const
 void NotesPage::SelectUntouchedPlaceholder()
 {
     if (ShowsUntouchedPlaceholder())
-        mText.SetSel(0, static_cast<int>(mText.Text().size()));
+        mText.SelectFromStart();
 }
 
 // A click into the untouched placeholder keeps it whole and selected, rather than putting the caret inside it.
