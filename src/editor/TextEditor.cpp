@@ -201,6 +201,12 @@ void MNTextEditor::SetSel(int start, int end)
     FollowCaret();
 }
 
+void MNTextEditor::SelectFromStart()
+{
+    Cursor().Select(mNote.Text().Length(), 0);
+    FollowCaret();
+}
+
 void MNTextEditor::ReplaceSel(const QString& text)
 {
     FinishEdit(mNote.InsertText(text));

@@ -90,6 +90,8 @@ public:
 
     /// Selects between two offsets given in either order, with the caret at the later one.
     void SetSel(int start, int end);
+    /// Selects the whole text with the caret at its start, so that typing replaces it.
+    void SelectFromStart();
     void ReplaceSel(const QString& text);
 
     /// What Find Text offers the next time it is opened.

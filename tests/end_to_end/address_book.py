@@ -132,7 +132,6 @@ class AddressBook:
     def log_call(self, party, notes):
         self.choose("e", "l")
         self.wait_for_dialog("Adding Phone Call")
-        self.desktop.press("ctrl+shift+End")  # over the "Unspecified." of notes that are empty
         self.desktop.type(notes)
         self.fill("alt+o", party)
         self.accept()

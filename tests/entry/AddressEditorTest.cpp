@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QMimeData>
 
+#include <functional>
+
 using namespace entry_editor;
 using Section = EntryPageSection;
 using testing::ElementsAre;
@@ -302,6 +304,53 @@ TEST_F(AddressEditor, ZoomedNotesFillTheWindowAndGiveItBack)
     EXPECT_EQ(FocusedId(), Ctl::Ok);
     ASSERT_TRUE(Closes(editor, Ctl::Ok));
     EXPECT_EQ(Newest(EntryType::Address).notes.text, "");
+}
+
+TEST_F(AddressEditor, TheFirstKeyReplacesTheUnspecifiedOfEmptyNotes)
+{
+    struct Case
+    {
+        const char* way;
+        std::function<void(MNTextEditor&)> reach;
+        QString stored;
+    };
+    const QPoint inText(12, 6);
+    const auto click = [inText](MNTextEditor& notes) { QTest::mouseClick(&notes, Qt::LeftButton, {}, inText); };
+    const std::vector<Case> cases{
+        {"typing at once", [](MNTextEditor&) {}, "Call back"},
+        {"after a click", click, "Call back"},
+        {"after a double click",
+         [inText](MNTextEditor& notes) { QTest::mouseDClick(&notes, Qt::LeftButton, {}, inText); }, "Call back"},
+        {"after a click and Home",
+         [click](MNTextEditor& notes) {
+             click(notes);
+             PressKey(Qt::Key_Home);
+         },
+         "Call backUnspecified."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        MNEntryModify& editor = Add(EntryType::Address);
+        TypeText("Lamb");
+        PickTab(editor, Section::Notes);
+        Settle();
+        auto& notes = editor.Control<MNTextEditor>(Notes);
+        c.reach(notes);
+        EXPECT_EQ(notes.GetCaretPos(), EditorCaretPos{});
+        TypeText("Call back");
+        ASSERT_TRUE(Closes(editor, Ctl::Ok));
+        EXPECT_EQ(Newest(EntryType::Address).notes.text, c.stored);
+    }
+
+    // Notes that say something come up with the caret in front of them and nothing selected.
+    const EntryId id = Stored(EntryType::Address).back();
+    MNEntryModify& editor = Modify(id);
+    PickTab(editor, Section::Notes);
+    Settle();
+    const auto& notes = editor.Control<MNTextEditor>(Notes);
+    EXPECT_EQ(notes.GetCaretPos(), EditorCaretPos{});
+    EXPECT_TRUE(notes.SelectedText().isEmpty());
+    ASSERT_TRUE(Closes(editor, Ctl::Cancel));
 }
 
 TEST_F(AddressEditor, PhoneRowsDialAndTakeDescriptionsAndDialCodes)

@@ -51,9 +51,10 @@ protected:
         QTest::mouseClick(&tabs, Qt::LeftButton, {}, tab.center());
     }
 
-    /// Types over the whole text of the focused notes: a new entry's say "Unspecified.".
+    /// Types over the whole text of the focused notes.
     static void TypeNotes(const QString& text)
     {
+        PressKey(Qt::Key_Home, Qt::ControlModifier);
         PressKey(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
         TypeText(text);
     }

@@ -5,6 +5,8 @@
 #include "res/ids/EntryEditor.h"
 #include "rvdb/Database.h"
 
+#include <QMouseEvent>
+
 namespace {
 
 constexpr int kBlanksOfMultipleModify = 78;
@@ -18,6 +20,7 @@ NotesPage::NotesPage(MNEntryModify& editor)
     connect(&mText, &MNTextEditor::ZoomRequested, &editor, &MNEntryModify::CmHandleZoomButton);
     connect(&mText, &MNTextEditor::EscapePressed, this, &NotesPage::Leave);
     connect(&mText, &MNTextEditor::FocusChanged, this, &NotesPage::ShowFocus);
+    mText.installEventFilter(this);
 }
 
 QString NotesPage::ShownText() const
@@ -35,6 +38,32 @@ void NotesPage::Fill()
                        .wrapWidth = mRecord.notes.wrapWidth,
                        .readOnly = Changes() || !mEditor.MayModify(),
                        .font = Database().User().textFont});
+    SelectUntouchedPlaceholder();
+}
+
+bool NotesPage::ShowsUntouchedPlaceholder() const
+{
+    return !mText.IsReadOnly() && !mText.IsModified() && mText.Text() == LoadString(Str::UnspecifiedNotes);
+}
+
+// What the user types first replaces the "Unspecified." of empty notes instead of being stored in front of it.
+void NotesPage::SelectUntouchedPlaceholder()
+{
+    if (ShowsUntouchedPlaceholder())
+        mText.SelectFromStart();
+}
+
+// A click into the untouched placeholder keeps it whole and selected, rather than putting the caret inside it.
+bool NotesPage::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool isPress = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched != &mText || !isPress || !ShowsUntouchedPlaceholder())
+        return false;
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton || mouse->modifiers() != Qt::NoModifier)
+        return false;
+    SelectUntouchedPlaceholder();
+    return true;
 }
 
 void NotesPage::ReadBack()

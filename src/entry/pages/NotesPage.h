@@ -13,8 +13,13 @@ public:
     void Fill() override;
     void ReadBack() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QString ShownText() const;
+    bool ShowsUntouchedPlaceholder() const;
+    void SelectUntouchedPlaceholder();
     void ShowFocus(bool focused);
     void Leave();
 
