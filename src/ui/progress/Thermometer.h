@@ -1,4 +1,4 @@
-// A bar that fills as a long task goes on. It shows the percentage done, or a text instead.
+// A bar that fills as a long task goes on. It shows the percentage done, or a text instead; nothing while it has no range.
 #pragma once
 
 #include <QProgressBar>
