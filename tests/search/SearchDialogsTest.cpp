@@ -92,9 +92,9 @@ TEST_F(WordSearchTest, ACancelledSearchLeavesTheActivePhrase)
 // Another user's write holds the file between the dialog's own search and the collection that follows it.
 TEST_F(WordSearchTest, APhraseWhoseEntriesCannotBeCollectedIsDroppedAgain)
 {
+    const QString file = book.Folder() + TestDatabase::kName + MNDatabase::kDataExtension.toString();
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(book.Folder() + TestDatabase::kName + MNDatabase::kDataExtension.toString()), &other),
-              SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file), &other), SQLITE_OK);
     const auto closeOther = qScopeGuard([other] { sqlite3_close(other); });
 
     book->GetStore().WithoutWaiting([&] {
