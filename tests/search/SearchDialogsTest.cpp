@@ -1,5 +1,6 @@
 #include "SearchTest.h"
 #include "editor/SearchStrings.h"
+#include "rvdb/store/Store.h"
 #include "search/CustomSearchDialog.h"
 #include "search/FindDateDialog.h"
 #include "search/FindNameDialog.h"
@@ -8,9 +9,13 @@
 #include "support/MockListView.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -82,6 +87,29 @@ TEST_F(WordSearchTest, ACancelledSearchLeavesTheActivePhrase)
               SearchChange::None);
     search.MnAccess(AccessType::Reapply);
     EXPECT_THAT(Found(), ElementsAre("Smith", "Smiley"));
+}
+
+// Another user's write holds the file between the dialog's own search and the collection that follows it.
+TEST_F(WordSearchTest, APhraseWhoseEntriesCannotBeCollectedIsDroppedAgain)
+{
+    const QString file = book.Folder() + TestDatabase::kName + MNDatabase::kDataExtension.toString();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file), &other), SQLITE_OK);
+    const auto closeOther = qScopeGuard([other] { sqlite3_close(other); });
+
+    book->GetStore().WithoutWaiting([&] {
+        EXPECT_EQ(Run([&](QDialog&) {
+                      TypeText("smi\n");
+                      ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+                      script.ExpectMessage(Str::RecordLocked);
+                  }),
+                  SearchChange::Changed);
+    });
+    EXPECT_EQ(script.Messages().size(), 1U);
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_FALSE(search.Criteria().keyPhrase.IsActive());
+    EXPECT_EQ(search.GetCount(), 3);
 }
 
 TEST_F(WordSearchTest, CollectsLaterWhenAskedButAlwaysForTheLastSearch)

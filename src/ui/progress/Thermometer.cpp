@@ -96,7 +96,10 @@ void MNThermometerControl::SetText(const QString& text)
 
 QString MNThermometerControl::text() const
 {
-    return mText.isEmpty() ? QProgressBar::text() : mText;
+    // With no range there is nothing to count, so no percentage either.
+    if (mText.isEmpty())
+        return mTotal > 0 ? QProgressBar::text() : QString();
+    return mText;
 }
 
 QSize MNThermometerControl::sizeHint() const

@@ -1,4 +1,5 @@
-// A bar that fills as a long task goes on. It shows the percentage done, or a text instead.
+// A bar that fills as a long task goes on. It shows the percentage done, or a text instead; before it has a range it
+// shows nothing.
 #pragma once
 
 #include <QProgressBar>

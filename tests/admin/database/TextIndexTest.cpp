@@ -68,7 +68,9 @@ TEST(TextIndexDialog, AStoppedSpeedupGoesOnFromWhereItStopped)
     Activate(indexed);
     EXPECT_EQ(indexed.ControlText(text_index::Notice), LoadString(Str::CompletelyIndexed));
     EXPECT_FALSE(indexed.Control(Ctl::Ok).isVisible());
-    EXPECT_EQ(indexed.Control<MNThermometerControl>(text_index::Progress).value(), 0);
+    const auto& bar = indexed.Control<MNThermometerControl>(text_index::Progress);
+    EXPECT_EQ(bar.value(), 0);
+    EXPECT_EQ(bar.text(), "") << "a bar of no range shows no percentage";
 }
 
 } // namespace
