@@ -164,7 +164,7 @@ Status Store::Open(const QString& file, Mode mode)
         sqlite3_busy_handler(mSql->getHandle(), WaitForFile, &mIsPatient);
         if (mode == Mode::Salvage)
             mSql->exec("PRAGMA writable_schema = ON; PRAGMA query_only = ON; PRAGMA locking_mode = EXCLUSIVE");
-        mSql->exec("PRAGMA synchronous = FULL; PRAGMA trusted_schema = OFF");
+        mSql->exec("PRAGMA synchronous = EXTRA; PRAGMA trusted_schema = OFF");
         mSql->exec(kEverydayCache);
         return Status::Ok;
     });
