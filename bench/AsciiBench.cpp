@@ -134,7 +134,8 @@ const std::string kImport = "ImportGrowth/" + std::to_string(kAddresses);
 const Targets kTargets{
     Ratio{"import 100,000 addresses", kImport, "BareInserts", 3},
     Ratio{"import grows from 10,000 to 100,000", kImport, "ImportGrowth/" + std::to_string(kAddresses / 10), 11},
-    Ratio{"import 100,000, against adding them in one transaction", kImport, "AddImportedEntries/" + std::to_string(kAddresses), 1.5},
+    Ratio{"import 100,000, against adding them in one transaction", kImport,
+          "AddImportedEntries/" + std::to_string(kAddresses), 1.5},
     Ratio{"export 100,000 addresses", "AsciiExport", "BareExport", 3},
     Limit{"memory while importing, MiB", kImport, "MiB", 60},
     Limit{"memory while exporting, MiB", "AsciiExport", "MiB", 30},

@@ -1,5 +1,6 @@
-#include "res/Strings.h"
 #include "res/ids/Ascii.h"
+
+#include "res/Strings.h"
 #include "rvdb/ascii/AsciiExport.h"
 #include "rvdb/ascii/AsciiImport.h"
 #include "rvdb/ascii/AsciiValues.h"

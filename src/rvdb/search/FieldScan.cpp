@@ -19,6 +19,15 @@ Status NarrowByScan(MNDatabase& database, MNEntrySet& entries, const FieldTest& 
         if (entries.Contains(test.record.id) && !test.passes())
             entries.Remove(test.record.id);
     };
+    const auto scan = [&](EntryId first, EntryId last) {
+        EntryTable(database.GetStore()).Scan(first, last, test.record, test.fields, visit);
+    };
+    return ScanInSteps(database, entries, scan, feedback);
+}
+
+Status ScanInSteps(MNDatabase& database, const MNEntrySet& entries,
+                   const std::function<void(EntryId first, EntryId last)>& scan, RVTaskFeedbackProtocol& feedback)
+{
     if (entries.IsEmpty())
         return Status::Ok;
     // New entries get ever higher ids, so the highest stands for the number of rows, and costs no pass over them.
@@ -34,9 +43,8 @@ Status NarrowByScan(MNDatabase& database, MNEntrySet& entries, const FieldTest& 
     for (EntryId first = entries.Next(); first != kNoEntry; first = entries.Next(first + step - 1)) {
         EntryId highest = kNoEntry;
         Status status = database.Look([&] {
-            EntryTable table(database.GetStore());
-            table.Scan(first, first + step - 1, test.record, test.fields, visit);
-            highest = table.HighestId();
+            scan(first, first + step - 1);
+            highest = EntryTable(database.GetStore()).HighestId();
             return Status::Ok;
         });
         if (!Failed(status))

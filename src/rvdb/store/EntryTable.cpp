@@ -134,6 +134,18 @@ EntryId EntryTable::HighestId()
     return static_cast<EntryId>(mStore.Scalar("SELECT max(id) FROM entries"));
 }
 
+std::string EntryTable::ColumnOf(const EntryRecord& record, const void* member)
+{
+    if (member == &record.notes.text)
+        return "notes_head || notes_tail";
+    std::string name;
+    VisitColumns(record, [&](EntryColumn column, const auto& field, auto...) {
+        if (&field == member)
+            name = column.Name();
+    });
+    return name;
+}
+
 void EntryTable::Scan(EntryId first, EntryId last, EntryRecord& record, const std::vector<const void*>& fields,
                       const std::function<void()>& visit)
 {
@@ -148,7 +160,7 @@ void EntryTable::Scan(EntryId first, EntryId last, EntryRecord& record, const st
         loaders.emplace_back([column, &field](const SqlQuery& row) { LoadField(row, column, field); });
     };
     VisitColumns(record, [&](EntryColumn column, auto& field, auto...) { select(column.Name(), field); });
-    select("notes_head || notes_tail", record.notes.text);
+    select(ColumnOf(record, &record.notes.text), record.notes.text);
 
     for (SqlQuery row = mStore.Query(sql + " FROM entries WHERE id BETWEEN ? AND ?", first, last); row.Step();) {
         record.id = row.Int(0);

@@ -38,6 +38,9 @@ public:
     void Scan(EntryId first, EntryId last, EntryRecord& record, const std::vector<const void*>& fields,
               const std::function<void()>& visit);
 
+    /// What a query selects to read that member of `record`; empty for one that is not stored.
+    static std::string ColumnOf(const EntryRecord& record, const void* member);
+
     /// A record that has an id keeps it. None of the three writes to the change log.
     EntryId Insert(const EntryRecord& record);
     void Update(const EntryRecord& before, const EntryRecord& record);
