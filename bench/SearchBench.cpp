@@ -22,11 +22,16 @@ void TwoCallStatuses(const MNDatabase&, SearchCriteria& criteria)
     criteria.callStatusMask = 0b101;
 }
 
-void NameAndCity(const MNDatabase&, SearchCriteria& criteria)
+void City(const MNDatabase&, SearchCriteria& criteria)
+{
+    criteria.customSearch = true;
+    criteria.query.city = "?oston";
+}
+
+void LastName(const MNDatabase&, SearchCriteria& criteria)
 {
     criteria.customSearch = true;
     criteria.query.last = "B*";
-    criteria.query.city = "?oston";
 }
 
 void Search(benchmark::State& state, Choice choose)
@@ -85,8 +90,13 @@ BENCHMARK_CAPTURE(Search, category, TwoCategories)->Unit(kUnit);
 BENCHMARK_CAPTURE(BareScan, category, "SELECT id, categories FROM entries")->Unit(kUnit);
 BENCHMARK_CAPTURE(Search, status, TwoCallStatuses)->Unit(kUnit);
 BENCHMARK_CAPTURE(BareScan, status, "SELECT id, call_status FROM entries WHERE type = 6")->Unit(kUnit);
-BENCHMARK_CAPTURE(Search, custom, NameAndCity)->Unit(kUnit);
-BENCHMARK_CAPTURE(BareScan, custom, "SELECT id, last_name, work_city, home_city FROM entries")->Unit(kUnit);
+BENCHMARK_CAPTURE(Search, custom, City)->Unit(kUnit);
+BENCHMARK_CAPTURE(BareScan, custom, "SELECT id, work_city, home_city FROM entries")->Unit(kUnit);
+BENCHMARK_CAPTURE(Search, lastName, LastName)->Unit(kUnit);
+BENCHMARK_CAPTURE(BareScan, lastName,
+                  "SELECT id, last_name FROM entries INDEXED BY addresses_by_name "
+                  "WHERE type = 3 AND name_key >= 'B' AND name_key < 'C'")
+    ->Unit(kUnit);
 BENCHMARK(FaxSearch)->Unit(kUnit);
 BENCHMARK_CAPTURE(BareScan, city, "SELECT id, work_city FROM entries")->Unit(kUnit);
 BENCHMARK(ClearSearch)->Unit(kUnit);
@@ -95,6 +105,7 @@ const Targets kTargets{
     Ratio{"search by category, against a scan of the column", "Search/category", "BareScan/category", 2},
     Ratio{"search by call status, against a scan of the column", "Search/status", "BareScan/status", 2},
     Ratio{"custom search, against a scan of its columns", "Search/custom", "BareScan/custom", 2},
+    Ratio{"custom search by last name, against a range of the name order", "Search/lastName", "BareScan/lastName", 1.2},
     Ratio{"fax search, against a scan of the column", "FaxSearch", "BareScan/city", 2},
     Limit{"records read by Clear Search", "ClearSearch", "reads", 0},
 };

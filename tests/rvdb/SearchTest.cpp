@@ -257,6 +257,35 @@ TEST_F(Searches, EachRowOfAScanReplacesAllOfTheOneBefore)
     }
 }
 
+TEST_F(Searches, ALastNameIsLookedUpInTheNameOrderWithTheHitsOfAScan)
+{
+    std::vector<EntryRecord> records(300, book->NewRecord(EntryType::Address));
+    const char* lasts[] = {"Bolt", " bolton", "Böll", "Bøl", "", "Ærø", "Aero", "B", "Abbot", "Bo\x01lt"};
+    for (std::size_t row = 0; row < std::size(lasts); ++row)
+        records[row].address.last = lasts[row];
+    records[4].address.first = "Bob";     // a name key that begins with the first name
+    records[10].address.company = "Bolt"; // and one that begins with the company
+    records[11].type = EntryType::Task;
+    records[11].address.last = "Bolt";
+    ASSERT_OK(book->AddEntries(records));
+    const WhoCatId friends = book.AddItem(WhoCatKind::PersonalCatName, "Friends");
+    book.Modify(records[0].id, [&](EntryRecord& record) { record.categories.Set(friends); });
+
+    // The hits of all entries, and of the one friend, whom a scan tests by itself.
+    const std::tuple<const char*, int, int> cases[] = {
+        {"bo*", 5, 1}, {"B*", 6, 1},      {"bol", 1, 0}, {"bolt*", 2, 1}, {"b?l*", 4, 1}, {"ae*", 2, 0},
+        {"ÆRØ", 2, 0}, {"bo\x01*", 1, 0}, {"zz*", 0, 0}, {"b*n", 1, 0},   {"a*", 3, 0},
+    };
+    criteria.customSearch = true;
+    for (const bool onlyFriends : {false, true}) {
+        criteria.categories = {.restricted = onlyFriends, .selection = {friends}};
+        for (const auto& [pattern, hits, friendHits] : cases) {
+            criteria.query.last = pattern;
+            EXPECT_EQ(Found().Count(), onlyFriends ? friendHits : hits) << pattern;
+        }
+    }
+}
+
 TEST_F(Searches, CategoriesWithGroupsAndTheDefaultSearch)
 {
     const WhoCatId red = book.AddItem(WhoCatKind::PersonalCatName, "Red");
