@@ -122,8 +122,9 @@ void AddImportedEntries(benchmark::State& state)
     }
 }
 
-BENCHMARK(AsciiExport)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareExport)->Unit(benchmark::kMillisecond);
+// A run of half a second or less is easily decided by other work on the machine.
+BENCHMARK(AsciiExport)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareExport)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportGrowth)->Arg(kAddresses / 10)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportGrowth)->Arg(kAddresses)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(AddImportedEntries)->Arg(kAddresses / 10)->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -88,16 +88,11 @@ void OpenFirstPage(benchmark::State& state)
     }
 }
 
-void BareIdScan(benchmark::State& state)
+void BareIds(benchmark::State& state)
 {
     const auto database = OpenSample(kLargeBook);
-    for (auto _ : state) {
-        const SQLite::Database sql = BareConnection(*database);
-        SQLite::Statement ids(sql,
-                              "SELECT id FROM entries INDEXED BY addresses_by_name WHERE type = 3 ORDER BY name_key");
-        while (ids.executeStep())
-            benchmark::DoNotOptimize(ids.getColumn(0).getInt());
-    }
+    for (auto _ : state)
+        BareIdScan(*database);
 }
 
 void IndexedWordSearch(benchmark::State& state)
@@ -329,7 +324,7 @@ BENCHMARK(RankOfKey)->Apply(EveryList);
 BENCHMARK(NthKey)->Apply(EveryList);
 BENCHMARK(CountEntries)->Apply(EveryList);
 BENCHMARK(OpenFirstPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareIdScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareIds)->Unit(benchmark::kMillisecond);
 BENCHMARK(IndexedWordSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareLikeScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareWordIndex)->Unit(benchmark::kMillisecond);
@@ -357,7 +352,7 @@ const Targets kTargets{
     AgainstSmallBook("n-th key", "NthKey", true),
     AgainstSmallBook("count", "CountEntries", false),
     AgainstSmallBook("count", "CountEntries", true),
-    Ratio{"open and read the first page, against a scan of the ids", "OpenFirstPage", "BareIdScan", 2},
+    Ratio{"open and read the first page, against a scan of the ids", "OpenFirstPage", "BareIds", 2},
     Ratio{"indexed word search, against a LIKE over the searched columns", "IndexedWordSearch", "BareLikeScan", 0.01},
     Ratio{"indexed word search, against the bare word index", "IndexedWordSearch", "BareWordIndex", 2},
     Ratio{"word search right after an import of 100,000", "WordSearchAfterImport", "BareLikeAfterImport", 1},
