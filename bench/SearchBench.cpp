@@ -114,15 +114,16 @@ BENCHMARK_CAPTURE(Search, category, TwoCategories)->Unit(kUnit);
 BENCHMARK(BareCategoryCount)->Unit(kUnit);
 BENCHMARK_CAPTURE(Search, status, TwoCallStatuses)->Unit(kUnit);
 BENCHMARK_CAPTURE(BareScan, status, "SELECT id, call_status FROM entries WHERE type = 6")->Unit(kUnit);
-BENCHMARK_CAPTURE(Search, custom, City)->Unit(kUnit);
-BENCHMARK_CAPTURE(BareScan, custom, "SELECT id, work_city, home_city FROM entries")->Unit(kUnit);
+// The scans take most of a second, and are timed more than once so that other work on the machine does not decide them.
+BENCHMARK_CAPTURE(Search, custom, City)->Iterations(3)->Unit(kUnit);
+BENCHMARK_CAPTURE(BareScan, custom, "SELECT id, work_city, home_city FROM entries")->Iterations(3)->Unit(kUnit);
 BENCHMARK_CAPTURE(Search, lastName, LastName)->Unit(kUnit);
 BENCHMARK_CAPTURE(BareScan, lastName,
                   "SELECT id, last_name FROM entries INDEXED BY addresses_by_name "
                   "WHERE type = 3 AND name_key >= 'B' AND name_key < 'C'")
     ->Unit(kUnit);
-BENCHMARK(FaxSearch)->Unit(kUnit);
-BENCHMARK_CAPTURE(BareScan, city, "SELECT id, work_city FROM entries")->Unit(kUnit);
+BENCHMARK(FaxSearch)->Iterations(3)->Unit(kUnit);
+BENCHMARK_CAPTURE(BareScan, city, "SELECT id, work_city FROM entries")->Iterations(3)->Unit(kUnit);
 BENCHMARK(ClearSearch)->Unit(kUnit);
 
 const Targets kTargets{

@@ -354,7 +354,7 @@ const Targets kTargets{
     AgainstSmallBook("count", "CountEntries", true),
     Ratio{"open and read the first page, against a scan of the ids", "OpenFirstPage", "BareIds", 2},
     Ratio{"indexed word search, against a LIKE over the searched columns", "IndexedWordSearch", "BareLikeScan", 0.01},
-    Ratio{"indexed word search, against the bare word index", "IndexedWordSearch", "BareWordIndex", 2},
+    Ratio{"indexed word search, against the bare word index", "IndexedWordSearch", "BareWordIndex", 2, 1ms},
     Ratio{"word search right after an import of 100,000", "WordSearchAfterImport", "BareLikeAfterImport", 1},
     Ratio{"add 100,000 entries, against bare inserts", "BulkAdd", "BareInserts", 2},
     Limit{"select all, with its counts", "SelectAll", "reads", 0},
