@@ -95,14 +95,18 @@ void BareIds(benchmark::State& state)
         BareIdScan(*database);
 }
 
-void IndexedWordSearch(benchmark::State& state)
+void WordSearch(benchmark::State& state, MNDatabase& database, const char* word)
 {
-    const auto database = OpenSample(kLargeBook);
-    MNAccessMgr search(*database);
+    MNAccessMgr search(database);
     for (auto _ : state) {
-        SearchFor(search, kSampleCommonWord);
+        SearchFor(search, word);
         state.counters["hits"] = search.GetCount();
     }
+}
+
+void IndexedWordSearch(benchmark::State& state)
+{
+    WordSearch(state, *OpenSample(kLargeBook), kSampleCommonWord);
 }
 
 // A word search reads all of these.
@@ -162,12 +166,7 @@ void BareWordIndex(benchmark::State& state)
 // Every entry is yet to be indexed.
 void WordSearchAfterImport(benchmark::State& state)
 {
-    const auto database = OpenImported(kBulkEntries);
-    MNAccessMgr search(*database);
-    for (auto _ : state) {
-        SearchFor(search, kSampleRareWord);
-        state.counters["hits"] = search.GetCount();
-    }
+    WordSearch(state, *OpenImported(kBulkEntries), kSampleRareWord);
 }
 
 void BareLikeAfterImport(benchmark::State& state)
