@@ -92,7 +92,11 @@ QByteArrayView Utf8Of(sqlite3_value* value)
 // WordsOf makes them, with a blank between them. Each number is found as it is shown too. TestEntry does the same.
 void HoldsWords(sqlite3_context* context, int count, sqlite3_value** values)
 {
-    constexpr int kNumbers = 3;
+    constexpr int kFirstNumber = 3;
+    if (count < kFirstNumber) {
+        sqlite3_result_error(context, "holds_words takes the words, whether whole, and the count of numbers", -1);
+        return;
+    }
     try {
         // Parsed once for the whole query, which binds the same words for every row.
         auto* words = static_cast<QStringList*>(sqlite3_get_auxdata(context, 0));
@@ -102,12 +106,12 @@ void HoldsWords(sqlite3_context* context, int count, sqlite3_value** values)
             words = parsed.get();
         }
         const bool wholeWords = sqlite3_value_int(values[1]) != 0;
-        const int numbers = std::clamp(sqlite3_value_int(values[2]), 0, count - kNumbers);
+        const int numbers = std::clamp(sqlite3_value_int(values[2]), 0, count - kFirstNumber);
         const std::uint64_t all = AllOf(*words);
         std::uint64_t found = 0;
-        for (int text = kNumbers + numbers; text < count && found != all; ++text)
+        for (int text = kFirstNumber + numbers; text < count && found != all; ++text)
             FindWords(Utf8Of(values[text]), *words, wholeWords, found);
-        for (int number = kNumbers; number < kNumbers + numbers && found != all; ++number) {
+        for (int number = kFirstNumber; number < kFirstNumber + numbers && found != all; ++number) {
             if (const QByteArrayView digits = Utf8Of(values[number]); !digits.isEmpty())
                 FindWords(RvdbFormatPhoneNumber({.number = QString::fromUtf8(digits)}), *words, wholeWords, found);
         }
