@@ -1,10 +1,11 @@
-// Importing and exporting 100,000 addresses in the usual field order.
+// Importing and exporting addresses in the usual field order.
 #include "SampleBook.h"
 #include "Targets.h"
 #include "rvdb/AccessMgr.h"
 #include "rvdb/Collector.h"
 #include "rvdb/ascii/AsciiExport.h"
 #include "rvdb/ascii/AsciiImport.h"
+#include "rvdb/ascii/DelimitedText.h"
 #include "rvdb/store/Store.h"
 
 #include <QTemporaryFile>
@@ -76,11 +77,13 @@ void BareExport(benchmark::State& state)
     }
 }
 
-// A list is open meanwhile, and shows its first page when the import is done.
-void AsciiImport(benchmark::State& state)
+const auto kNoNames = [](EntryType, FieldKind) { return QString(); };
+
+// A list is open meanwhile, and shows its first page when the import is done. The argument is the number of addresses.
+void ImportGrowth(benchmark::State& state)
 {
     QTemporaryFile file;
-    ExportAddresses(*OpenSample(kAddresses), file);
+    ExportAddresses(*OpenSample(static_cast<int>(state.range(0))), file);
     for (auto _ : state) {
         state.PauseTiming();
         const auto database = OpenScratch();
@@ -91,22 +94,51 @@ void AsciiImport(benchmark::State& state)
         state.ResumeTiming();
 
         file.open();
-        const auto namer = [](EntryType, FieldKind) { return QString(); };
-        Require(RVDBAsciiImport(*database, {FieldOrders::Defaults(), {}}, namer).Run(file, heap));
+        Require(RVDBAsciiImport(*database, {FieldOrders::Defaults(), {}}, kNoNames).Run(file, heap));
         file.close();
         benchmark::DoNotOptimize(list.ReadPage(0, kPageRows));
         state.counters["MiB"] = heap.PeakInMiB();
     }
 }
 
-BENCHMARK(AsciiExport)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareExport)->Unit(benchmark::kMillisecond);
-BENCHMARK(AsciiImport)->Iterations(2)->Unit(benchmark::kMillisecond);
+// The entries of the same file, read beforehand and added in one transaction.
+void AddImportedEntries(benchmark::State& state)
+{
+    QTemporaryFile file;
+    ExportAddresses(*OpenSample(static_cast<int>(state.range(0))), file);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto database = OpenScratch();
+        LineImporter lines(*database, {FieldOrders::Defaults(), {}}, kNoNames);
+        std::vector<EntryRecord> records;
+        file.open();
+        DelimitedReader reader(file);
+        for (DelimitedRecord line; reader.Next(line) == Status::Ok;)
+            records.push_back(*lines.Read(line.fields));
+        file.close();
+        state.ResumeTiming();
+
+        Require(database->AddEntries(records));
+    }
+}
+
+// A run of half a second or less is easily decided by other work on the machine.
+BENCHMARK(AsciiExport)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareExport)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportGrowth)->Arg(kAddresses / 10)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportGrowth)->Arg(kAddresses)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddImportedEntries)->Arg(kAddresses / 10)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddImportedEntries)->Arg(kAddresses)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+const std::string kImport = "ImportGrowth/" + std::to_string(kAddresses);
 
 const Targets kTargets{
-    Ratio{"import 100,000 addresses", "AsciiImport", "BareInserts", 3},
+    Ratio{"import 100,000 addresses", kImport, "BareInserts", 3},
+    Ratio{"import grows from 10,000 to 100,000", kImport, "ImportGrowth/" + std::to_string(kAddresses / 10), 11},
+    Ratio{"import 100,000, against adding them in one transaction", kImport,
+          "AddImportedEntries/" + std::to_string(kAddresses), 1.5},
     Ratio{"export 100,000 addresses", "AsciiExport", "BareExport", 3},
-    Limit{"memory while importing, MiB", "AsciiImport", "MiB", 60},
+    Limit{"memory while importing, MiB", kImport, "MiB", 60},
     Limit{"memory while exporting, MiB", "AsciiExport", "MiB", 30},
 };
 

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <string_view>
@@ -23,6 +24,14 @@ SQLite::Database BareConnection(const MNDatabase& database, int flags)
 {
     return {QFile::encodeName(MNDatabase::DataFile(database.Path(), database.Name())).constData(),
             flags | SQLite::OPEN_NOMUTEX};
+}
+
+void BareIdScan(const MNDatabase& database)
+{
+    const SQLite::Database sql = BareConnection(database);
+    SQLite::Statement ids(sql, "SELECT id FROM entries INDEXED BY addresses_by_name WHERE type = 3 ORDER BY name_key");
+    while (ids.executeStep())
+        benchmark::DoNotOptimize(ids.getColumn(0).getInt());
 }
 
 RecordReads::RecordReads(MNDatabase& database) : mConnection(database.GetStore().Sql().getHandle())

@@ -8,6 +8,9 @@
 /// SQLite alone on the same file: the baseline of a ratio.
 SQLite::Database BareConnection(const MNDatabase& database, int flags = SQLite::OPEN_READONLY);
 
+/// SQLite alone reading the ids of the addresses in name order, as a list does when it is opened.
+void BareIdScan(const MNDatabase& database);
+
 /// Counts the records that the engine reads while it exists.
 class RecordReads
 {

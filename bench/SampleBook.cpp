@@ -1,11 +1,14 @@
 #include "SampleBook.h"
 
 #include "rvdb/Listener.h"
+#include "rvdb/ascii/AsciiExport.h"
+#include "rvdb/ascii/AsciiImport.h"
 #include "rvos/Errors.h"
 #include "sample/SampleData.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <cstdlib>
 
@@ -42,6 +45,25 @@ std::unique_ptr<MNDatabase> OpenSample(int addresses)
         Require(database->Open());
     else
         Require(WriteSample(*database, addresses));
+    return database;
+}
+
+std::unique_ptr<MNDatabase> OpenImported(int addresses)
+{
+    auto database = SessionAt("I" + QString::number(addresses));
+    if (MNDatabase::Exists(database->Path(), database->Name())) {
+        Require(database->Open());
+        return database;
+    }
+    QTemporaryFile file;
+    file.open();
+    const auto sample = OpenSample(addresses);
+    Require(RvdbExportAscii(file, *sample, sample->EntriesOfType(EntryType::Address), FieldOrders::Defaults()));
+    file.seek(0);
+    Require(database->Create(database->User().Name(), false));
+    Require(database->Open());
+    const auto namer = [](EntryType, FieldKind) { return QString(); };
+    Require(RVDBAsciiImport(*database, {FieldOrders::Defaults(), {}}, namer).Run(file));
     return database;
 }
 

@@ -13,6 +13,10 @@ inline constexpr int kLargeBook = 1'000'000;
 /// A new session on the sample of that many addresses, which must be left as it is.
 std::unique_ptr<MNDatabase> OpenSample(int addresses);
 
+/// A new session on a database into which the sample of that many addresses was imported, so that its entries all
+/// wait for the word index. It must be left as it is.
+std::unique_ptr<MNDatabase> OpenImported(int addresses);
+
 /// A new session on an empty database, which replaces the one that the last call made.
 std::unique_ptr<MNDatabase> OpenScratch();
 

@@ -4,6 +4,7 @@
 #include "Targets.h"
 #include "rvdb/AccessMgr.h"
 #include "rvdb/PrefixSearch.h"
+#include "rvdb/store/EntryTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,11 +23,16 @@ void TwoCallStatuses(const MNDatabase&, SearchCriteria& criteria)
     criteria.callStatusMask = 0b101;
 }
 
-void NameAndCity(const MNDatabase&, SearchCriteria& criteria)
+void City(const MNDatabase&, SearchCriteria& criteria)
+{
+    criteria.customSearch = true;
+    criteria.query.city = "?oston";
+}
+
+void LastName(const MNDatabase&, SearchCriteria& criteria)
 {
     criteria.customSearch = true;
     criteria.query.last = "B*";
-    criteria.query.city = "?oston";
 }
 
 void Search(benchmark::State& state, Choice choose)
@@ -50,6 +56,29 @@ void BareScan(benchmark::State& state, const char* query)
             for (int column = 0; column < rows.getColumnCount(); ++column)
                 benchmark::DoNotOptimize(rows.getColumn(column).getBlob());
         }
+    }
+}
+
+// SQLite counting, in the index of item uses, the entries of each of the two categories. It hands over no id, where the
+// search must hand over every one.
+void BareCategoryCount(benchmark::State& state)
+{
+    const auto database = OpenSample(kLargeBook);
+    SearchCriteria criteria;
+    TwoCategories(*database, criteria);
+    const SQLite::Database sql = BareConnection(*database);
+    SQLite::Statement count(sql, "SELECT count(*) FROM item_use WHERE kind = ? AND number = ? AND owner = ?");
+    for (auto _ : state) {
+        int hits = 0;
+        for (const WhoCatId item : criteria.categories.selection.Items()) {
+            count.bind(1, static_cast<int>(item.kind));
+            count.bind(2, item.number);
+            count.bind(3, IsPersonal(item.kind) ? database->User().Number() : EntryTable::kSharedItem);
+            count.executeStep();
+            hits += count.getColumn(0).getInt();
+            count.reset();
+        }
+        state.counters["hits"] = hits;
     }
 }
 
@@ -82,19 +111,26 @@ void ClearSearch(benchmark::State& state)
 constexpr auto kUnit = benchmark::kMillisecond;
 
 BENCHMARK_CAPTURE(Search, category, TwoCategories)->Unit(kUnit);
-BENCHMARK_CAPTURE(BareScan, category, "SELECT id, categories FROM entries")->Unit(kUnit);
+BENCHMARK(BareCategoryCount)->Unit(kUnit);
 BENCHMARK_CAPTURE(Search, status, TwoCallStatuses)->Unit(kUnit);
 BENCHMARK_CAPTURE(BareScan, status, "SELECT id, call_status FROM entries WHERE type = 6")->Unit(kUnit);
-BENCHMARK_CAPTURE(Search, custom, NameAndCity)->Unit(kUnit);
-BENCHMARK_CAPTURE(BareScan, custom, "SELECT id, last_name, work_city, home_city FROM entries")->Unit(kUnit);
-BENCHMARK(FaxSearch)->Unit(kUnit);
-BENCHMARK_CAPTURE(BareScan, city, "SELECT id, work_city FROM entries")->Unit(kUnit);
+// The scans take most of a second, and are timed more than once so that other work on the machine does not decide them.
+BENCHMARK_CAPTURE(Search, custom, City)->Iterations(3)->Unit(kUnit);
+BENCHMARK_CAPTURE(BareScan, custom, "SELECT id, work_city, home_city FROM entries")->Iterations(3)->Unit(kUnit);
+BENCHMARK_CAPTURE(Search, lastName, LastName)->Unit(kUnit);
+BENCHMARK_CAPTURE(BareScan, lastName,
+                  "SELECT id, last_name FROM entries INDEXED BY addresses_by_name "
+                  "WHERE type = 3 AND name_key >= 'B' AND name_key < 'C'")
+    ->Unit(kUnit);
+BENCHMARK(FaxSearch)->Iterations(3)->Unit(kUnit);
+BENCHMARK_CAPTURE(BareScan, city, "SELECT id, work_city FROM entries")->Iterations(3)->Unit(kUnit);
 BENCHMARK(ClearSearch)->Unit(kUnit);
 
 const Targets kTargets{
-    Ratio{"search by category, against a scan of the column", "Search/category", "BareScan/category", 2},
+    Ratio{"search by category, against an indexed count", "Search/category", "BareCategoryCount", 2.5},
     Ratio{"search by call status, against a scan of the column", "Search/status", "BareScan/status", 2},
     Ratio{"custom search, against a scan of its columns", "Search/custom", "BareScan/custom", 2},
+    Ratio{"custom search by last name, against a range of the name order", "Search/lastName", "BareScan/lastName", 1.2},
     Ratio{"fax search, against a scan of the column", "FaxSearch", "BareScan/city", 2},
     Limit{"records read by Clear Search", "ClearSearch", "reads", 0},
 };

@@ -88,37 +88,90 @@ void OpenFirstPage(benchmark::State& state)
     }
 }
 
-void BareIdScan(benchmark::State& state)
+void BareIds(benchmark::State& state)
 {
     const auto database = OpenSample(kLargeBook);
+    for (auto _ : state)
+        BareIdScan(*database);
+}
+
+void WordSearch(benchmark::State& state, MNDatabase& database, const char* word)
+{
+    MNAccessMgr search(database);
     for (auto _ : state) {
-        const SQLite::Database sql = BareConnection(*database);
-        SQLite::Statement ids(sql,
-                              "SELECT id FROM entries INDEXED BY addresses_by_name WHERE type = 3 ORDER BY name_key");
-        while (ids.executeStep())
-            benchmark::DoNotOptimize(ids.getColumn(0).getInt());
+        SearchFor(search, word);
+        state.counters["hits"] = search.GetCount();
     }
 }
 
 void IndexedWordSearch(benchmark::State& state)
 {
-    const auto database = OpenSample(kLargeBook);
-    MNAccessMgr search(*database);
+    WordSearch(state, *OpenSample(kLargeBook), kSampleCommonWord);
+}
+
+// A word search reads all of these.
+std::string LikeInSearchedColumns()
+{
+    QStringList columns{"salutation", "first_name", "initial", "last_name", "nickname", "title", "company"};
+    for (const char* place : {"work", "home"}) {
+        for (const char* field : {"line1", "line2", "line3", "city", "state", "zip", "country"})
+            columns << QString("%1_%2").arg(place, field);
+    }
+    for (int row = 1; row <= kEmailRows; ++row)
+        columns << QString("email%1").arg(row);
+    for (int row = 1; row <= kPhoneRows; ++row)
+        columns << QString("phone%1_number").arg(row) << QString("phone%1_extension").arg(row);
+    columns << "call_party"
+            << "call_number"
+            << "call_extension"
+            << "subject";
+    for (int field = 1; field <= kCustomFields; ++field)
+        columns << QString("custom%1").arg(field);
+    columns << "notes_head"
+            << "notes_tail";
+    return "SELECT count(*) FROM entries WHERE " + columns.join(" LIKE ?1 OR ").toStdString() + " LIKE ?1";
+}
+
+void BareLike(benchmark::State& state, const MNDatabase& database, const char* word)
+{
+    const SQLite::Database sql = BareConnection(database);
+    SQLite::Statement hits(sql, LikeInSearchedColumns());
+    hits.bind(1, std::string("%") + word + '%');
     for (auto _ : state) {
-        SearchFor(search, kSampleCommonWord);
-        state.counters["hits"] = search.GetCount();
+        hits.executeStep();
+        state.counters["hits"] = hits.getColumn(0).getInt();
+        hits.reset();
     }
 }
 
 void BareLikeScan(benchmark::State& state)
 {
+    BareLike(state, *OpenSample(kLargeBook), kSampleCommonWord);
+}
+
+void BareWordIndex(benchmark::State& state)
+{
     const SQLite::Database sql = BareConnection(*OpenSample(kLargeBook));
+    SQLite::Statement hits(sql, "SELECT rowid FROM words(?)");
+    hits.bind(1, '"' + QString(kSampleCommonWord).toUpper().toStdString() + "\" ");
     for (auto _ : state) {
-        SQLite::Statement hits(sql, "SELECT count(*) FROM entries WHERE notes_head LIKE '%' || ? || '%'");
-        hits.bind(1, kSampleCommonWord);
-        hits.executeStep();
-        state.counters["hits"] = hits.getColumn(0).getInt();
+        int count = 0;
+        while (hits.executeStep())
+            benchmark::DoNotOptimize(++count);
+        hits.reset();
+        state.counters["hits"] = count;
     }
+}
+
+// Every entry is yet to be indexed.
+void WordSearchAfterImport(benchmark::State& state)
+{
+    WordSearch(state, *OpenImported(kBulkEntries), kSampleRareWord);
+}
+
+void BareLikeAfterImport(benchmark::State& state)
+{
+    BareLike(state, *OpenImported(kBulkEntries), kSampleRareWord);
 }
 
 void SelectAll(benchmark::State& state)
@@ -270,9 +323,12 @@ BENCHMARK(RankOfKey)->Apply(EveryList);
 BENCHMARK(NthKey)->Apply(EveryList);
 BENCHMARK(CountEntries)->Apply(EveryList);
 BENCHMARK(OpenFirstPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareIdScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareIds)->Unit(benchmark::kMillisecond);
 BENCHMARK(IndexedWordSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareLikeScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareWordIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(WordSearchAfterImport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareLikeAfterImport)->Unit(benchmark::kMillisecond);
 BENCHMARK(SelectAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BulkAdd)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareInserts)->Iterations(2)->Unit(benchmark::kMillisecond);
@@ -295,8 +351,10 @@ const Targets kTargets{
     AgainstSmallBook("n-th key", "NthKey", true),
     AgainstSmallBook("count", "CountEntries", false),
     AgainstSmallBook("count", "CountEntries", true),
-    Ratio{"open and read the first page, against a scan of the ids", "OpenFirstPage", "BareIdScan", 2},
-    Ratio{"indexed word search, against a LIKE scan", "IndexedWordSearch", "BareLikeScan", 1.0 / 20},
+    Ratio{"open and read the first page, against a scan of the ids", "OpenFirstPage", "BareIds", 2},
+    Ratio{"indexed word search, against a LIKE over the searched columns", "IndexedWordSearch", "BareLikeScan", 0.01},
+    Ratio{"indexed word search, against the bare word index", "IndexedWordSearch", "BareWordIndex", 2, 1ms},
+    Ratio{"word search right after an import of 100,000", "WordSearchAfterImport", "BareLikeAfterImport", 1},
     Ratio{"add 100,000 entries, against bare inserts", "BulkAdd", "BareInserts", 2},
     Limit{"select all, with its counts", "SelectAll", "reads", 0},
     Limit{"the engine's memory with one list open", "ListMemory", "MiB", 60},

@@ -149,6 +149,9 @@ public:
     Status Transact(const std::function<Status()>& work);
     /// The fastest way to add many entries, all or none. Start each from NewRecord(); each gets its id.
     Status AddEntries(std::span<EntryRecord> records);
+    /// The same for the records that `next` gives one by one, until it gives none, so that they need not all be
+    /// held at once. It runs inside the transaction: it may add who/cat items, but shows nothing.
+    Status AddEntries(const std::function<EntryRecord*()>& next);
     EntryRecord NewRecord(EntryType type);
 
     /// Links go both ways, need no lock, and may be made or broken twice. The user must be able to

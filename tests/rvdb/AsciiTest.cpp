@@ -1,13 +1,18 @@
+#include "res/ids/Ascii.h"
+
+#include "res/Strings.h"
 #include "rvdb/ascii/AsciiExport.h"
 #include "rvdb/ascii/AsciiImport.h"
 #include "rvdb/ascii/AsciiValues.h"
 #include "rvdb/ascii/DelimitedText.h"
+#include "rvdb/store/Store.h"
 #include "rvos/File.h"
 #include "support/ModalScript.h"
 #include "support/Printers.h"
 #include "support/TestDatabase.h"
 
 #include <QBuffer>
+#include <QDir>
 
 #include <gmock/gmock.h>
 
@@ -213,6 +218,33 @@ TEST(AsciiTest, ACancelKeepsTheEntriesOfTheLinesBeforeIt)
     EXPECT_THAT(result.counts.imported, testing::AllOf(testing::Gt(0), testing::Lt(20'000)));
     EXPECT_EQ(book->EntriesOfType(EntryType::Address).Count(), result.counts.imported);
     EXPECT_EQ(book.Read(result.counts.imported).address.first, "Ada");
+}
+
+TEST(AsciiTest, ALogThatCannotBeOpenedIsToldOfOnceNoWriteIsOpen)
+{
+    struct Presenter : MessagePresenter
+    {
+        explicit Presenter(TestDatabase& book) : book(book) {}
+        Answer Present(const RVErrorRecord& message) override
+        {
+            texts += message.text;
+            writing = writing || book.Database().GetStore().IsWriting();
+            return Answer::Ok;
+        }
+        TestDatabase& book;
+        QStringList texts;
+        bool writing = false;
+    };
+    TestDatabase book;
+    QDir().mkpath(RVDBAsciiImport::LogPath(book.Database())); // where the log would go
+    Presenter presenter(book);
+
+    const Imported result = Import(book.Database(), "Quill,Ada,ABC\n" + QByteArray("Quill,Ada\n").repeated(9000),
+                                   {OrdersOf({LastName, FirstName, Initial}), EntryType::Address});
+    EXPECT_OK(result.status);
+    EXPECT_EQ(result.counts.imported, 9001);
+    EXPECT_TRUE(presenter.texts.contains(LoadString(Str::CannotOpenLog)));
+    EXPECT_FALSE(presenter.writing);
 }
 
 TEST(AsciiTest, RightsHoldInBothDirections)

@@ -94,7 +94,19 @@ TEST_F(Searches, WordsAreOnlyTextWithOrWithoutTheIndex)
         record.notes.text = QString(2000, u' ') + "100% sure AND mar\x7Fmalade";
         record.address.phones[0].number = "2125551234";
     });
-    const EntryId call = book.AddCall("Brie near_by");
+    const EntryId call = book.AddCall("Brie near_by", [](EntryRecord& record) {
+        record.call.phone = {"0005550199", "", "", 0, false};
+        record.custom[3] = "Ærøskøbing";
+    });
+    const EntryId cafe = book.AddAddress("Café", "", [](EntryRecord& record) {
+        record.address.work.city = "Zu\x7Frich";
+        record.address.home.lines[1] = "ＦＵＬＬ width";
+        record.address.phones[5] = {"+44 20-7946", "77", "", 0, true};
+    });
+    const EntryId task = book.Add(EntryType::Task, [](EntryRecord& record) {
+        record.other.subject = "Call Brie";
+        record.address.last = "Hidden"; // an address field, which a task does not have
+    });
     const struct
     {
         const char* phrase;
@@ -102,8 +114,19 @@ TEST_F(Searches, WordsAreOnlyTextWithOrWithoutTheIndex)
         MNEntrySet expected;
     } cases[] = {
         {"ZOE o'brien", WholeWords, {ada}},
-        {"brie", WholeWords, {call}},
-        {"brie", WordBeginnings, {ada, call}},
+        {"brie", WholeWords, {call, task}},
+        {"brie", WordBeginnings, {ada, call, task}},
+        {"hidden", WordBeginnings, {}},
+        {"cafe", WholeWords, {cafe}},
+        {"CAFÉ zurich", WholeWords, {cafe}},
+        {"zu", WholeWords, {}},
+        {"full wid", WordBeginnings, {cafe}},
+        {"aeroskobing", WholeWords, {call}},
+        {"aero", WordBeginnings, {call}},
+        {"555 0199", WholeWords, {call}},
+        {"0005550199", WholeWords, {call}},
+        {"20 7946 77", WholeWords, {cafe}},
+        {"212", WordBeginnings, {ada}},
         {"rien", WordBeginnings, {}},
         {"marmalade", WholeWords, {ada}},
         {"555-1234", WholeWords, {ada}},
@@ -115,7 +138,7 @@ TEST_F(Searches, WordsAreOnlyTextWithOrWithoutTheIndex)
         {"b_ie", WordBeginnings, {}},
         {"text:zoe'; DROP TABLE entries; --", WordBeginnings, {}},
     };
-    for (const int pending : {2, 0}) {
+    for (const int pending : {4, 0}) {
         EXPECT_EQ(book->GetTextIndexState(), pending);
         for (const auto& test : cases) {
             ASSERT_TRUE(criteria.keyPhrase.ParsePhrase(test.phrase, test.match));
@@ -124,6 +147,18 @@ TEST_F(Searches, WordsAreOnlyTextWithOrWithoutTheIndex)
         ASSERT_OK(book->BuildTextIndex(unattended));
     }
     EXPECT_FALSE(criteria.keyPhrase.ParsePhrase(" \"*%_ ", WholeWords));
+
+    // Searched again, a phrase tests only the entries changed since, and forgets those deleted.
+    MNKeyPhrase phrase;
+    ASSERT_TRUE(phrase.ParsePhrase("brie", WordBeginnings));
+    ASSERT_OK(phrase.Search(book.Database()));
+    book.Modify(ada, [](EntryRecord& record) { record.address.last = "Quill"; });
+    book.Modify(cafe, [](EntryRecord& record) { record.notes.text = "Brie"; });
+    MNEntry entry(book.Database());
+    ASSERT_OK(entry.Read(task, ReadParts::All, LockMode::Exclusive));
+    ASSERT_OK(entry.Delete());
+    ASSERT_OK(phrase.Search(book.Database()));
+    EXPECT_EQ(phrase.Results(), (MNEntrySet{call, cafe}));
 }
 
 TEST_F(Searches, CancellingKeepsTheOldSetAndTheIndexerResumes)
@@ -219,6 +254,35 @@ TEST_F(Searches, EachRowOfAScanReplacesAllOfTheOneBefore)
     for (const auto& [pattern, hits] : cases) {
         criteria.query.last = pattern;
         EXPECT_EQ(Found().Count(), hits) << pattern;
+    }
+}
+
+TEST_F(Searches, ALastNameIsLookedUpInTheNameOrderWithTheHitsOfAScan)
+{
+    std::vector<EntryRecord> records(300, book->NewRecord(EntryType::Address));
+    const char* lasts[] = {"Bolt", " bolton", "Böll", "Bøl", "", "Ærø", "Aero", "B", "Abbot", "Bo\x01lt"};
+    for (std::size_t row = 0; row < std::size(lasts); ++row)
+        records[row].address.last = lasts[row];
+    records[4].address.first = "Bob";     // a name key that begins with the first name
+    records[10].address.company = "Bolt"; // and one that begins with the company
+    records[11].type = EntryType::Task;
+    records[11].address.last = "Bolt";
+    ASSERT_OK(book->AddEntries(records));
+    const WhoCatId friends = book.AddItem(WhoCatKind::PersonalCatName, "Friends");
+    book.Modify(records[0].id, [&](EntryRecord& record) { record.categories.Set(friends); });
+
+    // The hits of all entries, and of the one friend, whom a scan tests by itself.
+    const std::tuple<const char*, int, int> cases[] = {
+        {"bo*", 5, 1}, {"B*", 6, 1},      {"bol", 1, 0}, {"bolt*", 2, 1}, {"b?l*", 4, 1}, {"ae*", 2, 0},
+        {"ÆRØ", 2, 0}, {"bo\x01*", 1, 0}, {"zz*", 0, 0}, {"b*n", 1, 0},   {"a*", 3, 0},
+    };
+    criteria.customSearch = true;
+    for (const bool onlyFriends : {false, true}) {
+        criteria.categories = {.restricted = onlyFriends, .selection = {friends}};
+        for (const auto& [pattern, hits, friendHits] : cases) {
+            criteria.query.last = pattern;
+            EXPECT_EQ(Found().Count(), onlyFriends ? friendHits : hits) << pattern;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "rvos/Errors.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -14,6 +15,9 @@ namespace {
 // A commit costs the same for few entries as for many, but other users wait for it and the progress stands still.
 constexpr int kLinesPerBatch = 8000;
 constexpr std::int64_t kBytesPerBatch = 4 << 20;
+// Each commit writes anew every page of the indexes that its batch touched, and a batch soon touches them all. So that
+// an import costs in step with its size, a batch grows to as many lines as came before it, for up to a second.
+constexpr std::chrono::milliseconds kLongestGrowth{1000};
 
 StrId ReasonFor(DelimitedRecord::Fault fault)
 {
@@ -51,18 +55,13 @@ Status RVDBAsciiImport::ImportAll(QIODevice& file, RVTaskFeedbackProtocol& feedb
         return Status::Locked;
 
     DelimitedReader reader(file);
-    DelimitedRecord line;
     for (Status read = Status::Ok; read != Status::End;) {
         if (const Status status = feedback.ReportProgress(reader.BytesRead(), file.size()); Failed(status))
             return status;
-        const std::int64_t batchEnd = reader.BytesRead() + kBytesPerBatch;
-        for (int lines = 0; lines < kLinesPerBatch && reader.BytesRead() < batchEnd; ++lines) {
-            read = reader.Next(line);
-            if (Failed(read))
-                break;
-            Take(line);
-        }
-        if (const Status status = AddBatch(); Failed(status))
+        const Status status = AddBatch(reader, read);
+        if (std::exchange(mLogUnopened, false))
+            RVErrorRecord::ShowMessage(Str::CannotOpenLog);
+        if (Failed(status))
             return status;
         if (Failed(read) && read != Status::End)
             return read;
@@ -71,35 +70,60 @@ Status RVDBAsciiImport::ImportAll(QIODevice& file, RVTaskFeedbackProtocol& feedb
     return Status::Ok;
 }
 
-void RVDBAsciiImport::Take(const DelimitedRecord& line)
+// The lines are read and added in one transaction, and none is held longer than it takes to add it.
+Status RVDBAsciiImport::AddBatch(DelimitedReader& reader, Status& read)
+{
+    using Clock = std::chrono::steady_clock;
+    const std::int64_t start = reader.BytesRead();
+    const Clock::time_point growthEnd = Clock::now() + kLongestGrowth;
+    const auto isFull = [&](int lines) {
+        if (lines < kLinesPerBatch && reader.BytesRead() - start < kBytesPerBatch)
+            return false;
+        return lines >= mCounts.imported || Clock::now() >= growthEnd;
+    };
+
+    int lines = 0;
+    int added = 0;
+    DelimitedRecord line;
+    std::optional<EntryRecord> record;
+    const Status status = mDatabase.AddEntries([&]() -> EntryRecord* {
+        while (!isFull(lines)) {
+            read = reader.Next(line);
+            if (Failed(read))
+                return nullptr;
+            ++lines;
+            if ((record = Take(line))) {
+                ++added;
+                return &*record;
+            }
+        }
+        return nullptr;
+    });
+    if (!Failed(status))
+        mCounts.imported += added;
+    return status;
+}
+
+std::optional<EntryRecord> RVDBAsciiImport::Take(const DelimitedRecord& line)
 {
     if (line.fault != DelimitedRecord::Fault::None) {
         Skip(line.line, LoadString(ReasonFor(line.fault)));
-        return;
+        return std::nullopt;
     }
     // An empty row of a spreadsheet.
     if (std::ranges::all_of(line.fields, &QString::isEmpty))
-        return;
+        return std::nullopt;
 
     std::optional<EntryRecord> record = mLines.Read(line.fields);
     if (!record) {
         Skip(line.line, mLines.Remarks().front());
-        return;
+        return std::nullopt;
     }
-    mBatch.push_back(std::move(*record));
     for (const QString& remark : mLines.Remarks()) {
         ++mCounts.altered;
         Log(FormatString(Str::LogAltered, line.line, remark));
     }
-}
-
-Status RVDBAsciiImport::AddBatch()
-{
-    const Status status = mBatch.empty() ? Status::Ok : mDatabase.AddEntries(mBatch);
-    if (!Failed(status))
-        mCounts.imported += static_cast<int>(mBatch.size());
-    mBatch.clear();
-    return status;
+    return record;
 }
 
 void RVDBAsciiImport::Skip(std::int64_t line, const QString& reason)
@@ -111,12 +135,13 @@ void RVDBAsciiImport::Skip(std::int64_t line, const QString& reason)
 void RVDBAsciiImport::Log(const QString& text)
 {
     // It lies in the shared folder and quotes the file, so it is its owner's alone, whatever an older one was.
+    // A failure is told of once the batch is written, for no message may wait on the user while a write is open.
     const auto openPrivately = [this] {
         return mLog.open(QIODevice::WriteOnly) && mLog.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     };
     if (!std::exchange(mHasLogged, true) && !openPrivately()) {
         mLog.cancelWriting();
-        RVErrorRecord::ShowMessage(Str::CannotOpenLog);
+        mLogUnopened = true;
     }
     if (mLog.isOpen())
         mLog.write(text.toUtf8() + '\n');

@@ -9,8 +9,9 @@
 #include <QSaveFile>
 
 #include <cstdint>
-#include <vector>
+#include <optional>
 
+class DelimitedReader;
 class QIODevice;
 struct DelimitedRecord;
 
@@ -34,16 +35,17 @@ public:
 
 private:
     Status ImportAll(QIODevice& file, RVTaskFeedbackProtocol& feedback);
-    void Take(const DelimitedRecord& line);
-    Status AddBatch();
+    /// `read` receives the reader's last answer.
+    Status AddBatch(DelimitedReader& reader, Status& read);
+    std::optional<EntryRecord> Take(const DelimitedRecord& line);
     void Skip(std::int64_t line, const QString& reason);
     void Log(const QString& text);
     void TellOfLog();
 
     MNDatabase& mDatabase;
     LineImporter mLines;
-    std::vector<EntryRecord> mBatch;
     Counts mCounts;
     QSaveFile mLog;
     bool mHasLogged = false;
+    bool mLogUnopened = false;
 };

@@ -30,30 +30,39 @@ EntryRecord MNDatabase::NewRecord(EntryType type)
 
 Status MNDatabase::AddEntries(std::span<EntryRecord> records)
 {
+    auto next = records.begin();
+    const Status status = AddEntries([&] { return next == records.end() ? nullptr : &*next++; });
+    if (Failed(status))
+        std::ranges::for_each(records, [](EntryRecord& record) { record.id = kNoEntry; });
+    return status;
+}
+
+Status MNDatabase::AddEntries(const std::function<EntryRecord*()>& next)
+{
     const un_date_time now = RvosGetNow();
+    bool added = false;
     const auto addAll = [&] {
         if (!CanAddEntries())
             return Status::NoRights;
         const RecurrenceCalendar calendar = Calendar();
         EntryTable table(*mStore);
-        for (EntryRecord& record : records) {
-            if (const Status fault = CheckRecord(record); Failed(fault))
+        for (EntryRecord* record = next(); record != nullptr; record = next(), added = true) {
+            if (const Status fault = CheckRecord(*record); Failed(fault))
                 return fault;
-            SettleRecord(record, now, calendar);
+            SettleRecord(*record, now, calendar);
             if (!mCatalog->GetViewer().isUnrestricted)
-                record.owner = mUser.Number();
-            record.id = kNoEntry;
-            record.id = table.Insert(record);
+                record->owner = mUser.Number();
+            record->id = kNoEntry;
+            record->id = table.Insert(*record);
         }
-        mCatalog->Log().NoteEverything();
+        if (added)
+            mCatalog->Log().NoteEverything();
         return Status::Ok;
     };
 
     Status status = Status::Ok;
     mStore->WithLargeCache([&] { status = Change(addAll); });
-    if (Failed(status))
-        std::ranges::for_each(records, [](EntryRecord& record) { record.id = kNoEntry; });
-    else
+    if ((added && !Failed(status)) || mAnnouncementDue)
         Announce(nullptr);
     return status;
 }

@@ -116,6 +116,12 @@ bool QueryMatcher::Matches(const EntryRecord& record) const
            std::ranges::any_of(address.phones, [&](const PhoneRow& row) { return MatchesPhone(row); });
 }
 
+// A last name that matches folds to a text that begins with the pattern's stem, and the name key begins with that.
+QString QueryMatcher::LastNamePrefix() const
+{
+    return Stem(mPatterns.last).toString();
+}
+
 std::vector<const void*> QueryMatcher::FieldsOf(const EntryRecord& record) const
 {
     std::vector<const void*> fields{&record.type};

@@ -11,6 +11,8 @@ public:
     explicit QueryMatcher(const CustomQuery& query);
 
     bool Matches(const EntryRecord& record) const;
+    /// What the name key of every address that matches begins with; empty when that may be anything.
+    QString LastNamePrefix() const;
     /// The members of `record` that Matches looks at, so that a scan need read no others.
     std::vector<const void*> FieldsOf(const EntryRecord& record) const;
 

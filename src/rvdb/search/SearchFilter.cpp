@@ -93,5 +93,8 @@ Status SearchFilter::NarrowByQuery(MNDatabase& database, MNEntrySet& entries, RV
 {
     EntryRecord record;
     const auto matches = [&] { return mQuery->Matches(record); };
-    return NarrowByScan(database, entries, {record, mQuery->FieldsOf(record), matches}, feedback);
+    const FieldTest test{record, mQuery->FieldsOf(record), matches};
+    const QString prefix = mQuery->LastNamePrefix();
+    return prefix.isEmpty() ? NarrowByScan(database, entries, test, feedback)
+                            : NarrowByNamePrefix(database, entries, prefix, test, feedback);
 }

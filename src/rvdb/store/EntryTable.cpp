@@ -99,6 +99,39 @@ void ForEachIndexedNumber(const EntryRecord& record, const auto& use)
     }
 }
 
+// Reads some members of a record from the columns of a query, which come after the id.
+class FieldReader
+{
+public:
+    FieldReader(EntryRecord& record, const std::vector<const void*>& fields) : mRecord(record)
+    {
+        const auto select = [&](const std::string& expression, auto& field) {
+            if (std::ranges::find(fields, static_cast<const void*>(&field)) == fields.end())
+                return;
+            mSelect += ", " + expression;
+            const int column = Columns();
+            mLoaders.emplace_back([column, &field](const SqlQuery& row) { LoadField(row, column, field); });
+        };
+        VisitColumns(record, [&](EntryColumn column, auto& field, auto...) { select(column.Name(), field); });
+        select(EntryTable::ColumnOf(record, &record.notes.text), record.notes.text);
+    }
+
+    const std::string& Select() const { return mSelect; }
+    int Columns() const { return static_cast<int>(mLoaders.size()) + 1; }
+
+    void Load(const SqlQuery& row) const
+    {
+        mRecord.id = row.Int(0);
+        for (const auto& load : mLoaders)
+            load(row);
+    }
+
+private:
+    EntryRecord& mRecord;
+    std::string mSelect = "SELECT id";
+    std::vector<std::function<void(const SqlQuery&)>> mLoaders;
+};
+
 } // namespace
 
 std::string EntryTable::CreateStatement()
@@ -134,28 +167,47 @@ EntryId EntryTable::HighestId()
     return static_cast<EntryId>(mStore.Scalar("SELECT max(id) FROM entries"));
 }
 
+std::string EntryTable::ColumnOf(const EntryRecord& record, const void* member)
+{
+    if (member == &record.notes.text)
+        return "notes_head || notes_tail";
+    std::string name;
+    VisitColumns(record, [&](EntryColumn column, const auto& field, auto...) {
+        if (&field == member)
+            name = column.Name();
+    });
+    return name;
+}
+
 void EntryTable::Scan(EntryId first, EntryId last, EntryRecord& record, const std::vector<const void*>& fields,
                       const std::function<void()>& visit)
 {
-    std::string sql = "SELECT id";
-    std::vector<std::function<void(const SqlQuery&)>> loaders;
-    const auto select = [&](const std::string& expression, auto& field) {
-        const void* address = &field;
-        if (std::ranges::find(fields, address) == fields.end())
-            return;
-        sql += ", " + expression;
-        const int column = static_cast<int>(loaders.size()) + 1;
-        loaders.emplace_back([column, &field](const SqlQuery& row) { LoadField(row, column, field); });
-    };
-    VisitColumns(record, [&](EntryColumn column, auto& field, auto...) { select(column.Name(), field); });
-    select("notes_head || notes_tail", record.notes.text);
-
-    for (SqlQuery row = mStore.Query(sql + " FROM entries WHERE id BETWEEN ? AND ?", first, last); row.Step();) {
-        record.id = row.Int(0);
-        for (const auto& load : loaders)
-            load(row);
+    const FieldReader reader(record, fields);
+    for (SqlQuery row = mStore.Query(reader.Select() + " FROM entries WHERE id BETWEEN ? AND ?", first, last);
+         row.Step();) {
+        reader.Load(row);
         visit();
     }
+}
+
+int EntryTable::ScanNames(NamePosition& after, const QString& before, int limit, EntryRecord& record,
+                          std::vector<const void*> fields, const std::function<void()>& visit)
+{
+    // The order holds addresses only.
+    std::erase(fields, &record.type);
+    record.type = EntryType::Address;
+    const FieldReader reader(record, fields);
+    const std::string sql = reader.Select() + ", name_key FROM entries INDEXED BY addresses_by_name WHERE type = " +
+                            std::to_string(ToStored(EntryType::Address)) +
+                            " AND (name_key, id) > (?, ?) AND name_key < ? ORDER BY name_key, id LIMIT ?";
+    int read = 0;
+    for (SqlQuery row = mStore.Query(sql, after.key, after.id, before, limit); row.Step();) {
+        reader.Load(row);
+        if (++read == limit)
+            after = {row.Text(reader.Columns()), record.id};
+        visit();
+    }
+    return read;
 }
 
 EntryId EntryTable::Insert(const EntryRecord& record)

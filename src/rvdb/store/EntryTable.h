@@ -38,6 +38,20 @@ public:
     void Scan(EntryId first, EntryId last, EntryRecord& record, const std::vector<const void*>& fields,
               const std::function<void()>& visit);
 
+    /// Where a walk in name order stands: the key and id of the last address read, or before the first one.
+    struct NamePosition
+    {
+        QString key;
+        EntryId id = kNoEntry;
+    };
+    /// The same for at most `limit` of the addresses in name order from just after `after`, which then stands for
+    /// the last one read, and before the key `before`. Answers how many were read.
+    int ScanNames(NamePosition& after, const QString& before, int limit, EntryRecord& record,
+                  std::vector<const void*> fields, const std::function<void()>& visit);
+
+    /// What a query selects to read that member of `record`; empty for one that is not stored.
+    static std::string ColumnOf(const EntryRecord& record, const void* member);
+
     /// A record that has an id keeps it. None of the three writes to the change log.
     EntryId Insert(const EntryRecord& record);
     void Update(const EntryRecord& before, const EntryRecord& record);

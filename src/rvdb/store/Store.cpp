@@ -176,6 +176,7 @@ Status Store::Open(const QString& file, Mode mode)
 void Store::Close()
 {
     mStatements.clear();
+    mFunctions.clear();
     mSql.reset();
 }
 
@@ -221,6 +222,19 @@ void Store::WithLargeCache(const std::function<void()>& work)
 Status Store::Guard(const std::function<Status()>& work)
 {
     return IsOpen() ? Conclude(Attempt(work)) : Status::NoDatabase;
+}
+
+void Store::DefineFunction(const char* name, SqlFunction function)
+{
+    if (mFunctions.contains(name))
+        return;
+    // Defining it again would make every prepared statement of the connection be prepared anew.
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY;
+    const int result =
+        sqlite3_create_function_v2(mSql->getHandle(), name, -1, flags, nullptr, function, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK)
+        throw SQLite::Exception(mSql->getHandle(), result);
+    mFunctions.emplace(name);
 }
 
 SqlQuery Store::Borrow(std::string_view sql)

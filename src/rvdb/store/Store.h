@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -131,6 +132,11 @@ public:
     /// Runs `work` without a transaction, for what SQLite cannot do in one; failures as for Read.
     Status Guard(const std::function<Status()>& work);
 
+    using SqlFunction = void (*)(sqlite3_context* context, int count, sqlite3_value** values);
+    /// Lets queries of this connection call a function of ours; the schema and its triggers may not. Only inside Read
+    /// or Write.
+    void DefineFunction(const char* name, SqlFunction function);
+
 private:
     enum class Access { Read, Write };
     struct Cached
@@ -168,6 +174,7 @@ private:
     Hooks mHooks;
     std::unique_ptr<SQLite::Database> mSql;
     std::unordered_map<std::string, Cached, TextHash, std::equal_to<>> mStatements;
+    std::set<std::string, std::less<>> mFunctions;
     bool mIsPatient = true;
     std::chrono::steady_clock::time_point mEndOfOthersTurn;
     int mDepth = 0;
