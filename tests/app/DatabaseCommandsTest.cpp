@@ -4,6 +4,7 @@
 #include "res/ids/Shell.h"
 #include "res/ids/Storage.h"
 #include "rvdb/system/LastPath.h"
+#include "ui/progress/Thermometer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -229,6 +230,8 @@ TEST_F(DatabaseCommandsTest, EscapeStopsARunningRebuildAndLeavesTheDialogReadyFo
     Start();
     AddAddress("Quill");
     script.ExpectDialog(Dlg::OpenDatabase, Naming(kBook)).ExpectDialog(Dlg::RebuildDatabase, [](QDialog& dialog) {
+        const auto& bar = static_cast<MNThermometerControl&>(ControlOf(dialog, Progress));
+        EXPECT_EQ(bar.text(), "0%") << "an idle rebuild shows an empty bar of a hundred";
         TypeInto(dialog, BackupName, "bak");
         // Seen at the rebuilder's first progress report.
         QCoreApplication::postEvent(&dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
@@ -236,6 +239,7 @@ TEST_F(DatabaseCommandsTest, EscapeStopsARunningRebuildAndLeavesTheDialogReadyFo
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_TRUE(ControlOf(dialog, BackupName).isEnabled());
         EXPECT_TRUE(ControlOf(dialog, Ctl::Ok).isVisible());
+        EXPECT_EQ(bar.text(), "") << "a stopped rebuild leaves a bar with no range";
         dialog.reject();
     });
     Run(Cmd::RebuildDatabase);

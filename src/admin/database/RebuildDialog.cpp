@@ -16,6 +16,12 @@
 
 using namespace rebuild_database;
 
+namespace {
+
+constexpr int kProgressRange = 100;
+
+} // namespace
+
 void MNRebuildDBDlg::RebuildDatabase()
 {
     Workspace& workspace = Workspace::Current();
@@ -41,6 +47,7 @@ MNRebuildDBDlg::MNRebuildDBDlg(QWidget* parent)
     Control<QLineEdit>(TemporaryFolder).setMaxLength(MNDatabase::kMaxPath);
     SetControlText(TemporaryFolder, database.Path());
     SetControlText(Heading, FillPlaceholders(ControlText(Heading), {database.Name()}));
+    Control<MNThermometerControl>(Progress).Initialize(0, kProgressRange, 0);
 }
 
 void MNRebuildDBDlg::CmCancel()
@@ -91,7 +98,9 @@ void MNRebuildDBDlg::SetRunning(bool running)
 {
     mIsRunning = running;
     mCancelRequested = false;
-    mProgress.SetProgress(0, 0);
+    // A run that failed or was stopped leaves a bar with no range; a new run starts from there.
+    if (!running)
+        mProgress.SetProgress(0, 0);
     SetControlText(Phase, {});
     ShowControl(Phase, running);
     ShowControl(Ctl::Ok, !running);
