@@ -5,6 +5,7 @@
 #include "res/Strings.h"
 #include "res/ids/Databases.h"
 #include "res/ids/Shell.h"
+#include "rvdb/RecordLock.h"
 #include "rvdb/system/InitFile.h"
 #include "rvdb/system/LastPath.h"
 #include "rvos/File.h"
@@ -133,6 +134,39 @@ TEST_F(StartUpTest, NamesTheDamagedDatabasesBeforeAskingForAnother)
     QByteArray after;
     EXPECT_OK(RvosReadFile(book, after));
     EXPECT_TRUE(after == bytes);
+}
+
+TEST_F(StartUpTest, NamesADatabaseThatIsThereButCannotBeUsed)
+{
+    CreateDatabase("BUSY");
+    const std::shared_ptr<LockFile> locks = LockFile::Open(MNDatabase::LockFileOf(installation.FilesPath(), "BUSY"));
+    const RecordLock rebuilding = locks->Acquire(LockId::InUse, LockMode::Exclusive);
+    ASSERT_TRUE(rebuilding);
+    MNLastPath lastPath(MNUserRecord(installation, "Public", kPublicIndex));
+    for (const char* name : {"GONE", "BUSY"})
+        lastPath.Remember(installation.FilesPath(), name);
+    EXPECT_OK(lastPath.Transfer(TransferMode::Write));
+
+    // Asked for by name, and tried again as a remembered one: named once.
+    script.ExpectMessage("Opening database " + installation.FilesPath() + "BUSY\n" + StatusText(Status::InUse))
+        .ExpectDialog(Dlg::NoDatabase, [](QDialog& dialog) { Click(dialog, no_database::Exit); });
+    EXPECT_EQ(Launch({Opening("BUSY")}), Status::NoDatabase);
+}
+
+TEST_F(StartUpTest, SaysWhyTheDatabaseAskedForIsNotTheOneThatOpens)
+{
+    CreateDatabase("CUT");
+    const QString cut = MNDatabase::DataFile(installation.FilesPath(), "CUT");
+    QByteArray bytes;
+    EXPECT_OK(RvosReadFile(cut, bytes));
+    EXPECT_OK(RvosReplaceFile(cut, bytes.first(bytes.size() / 2)));
+    MNLastPath lastPath(MNUserRecord(installation, "Public", kPublicIndex));
+    lastPath.Remember(installation.FilesPath(), kBook);
+    EXPECT_OK(lastPath.Transfer(TransferMode::Write));
+
+    script.ExpectMessage("Opening database " + installation.FilesPath() + "CUT\n" + StatusText(Status::Damaged));
+    EXPECT_OK(Launch({Opening("CUT")}));
+    EXPECT_EQ(Database().Name(), kBook);
 }
 
 TEST_F(StartUpTest, RefusesUnknownUsersAndNamesNoFileAfterThem)
