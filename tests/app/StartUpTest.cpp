@@ -5,6 +5,7 @@
 #include "res/Strings.h"
 #include "res/ids/Databases.h"
 #include "res/ids/Shell.h"
+#include "rvdb/RecordLock.h"
 #include "rvdb/system/InitFile.h"
 #include "rvdb/system/LastPath.h"
 #include "rvos/File.h"
@@ -14,9 +15,31 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <initializer_list>
+
 namespace {
 
-using StartUpTest = AppTest;
+class StartUpTest : public AppTest
+{
+protected:
+    /// Leaves the first half of a database's file, as a copy that was cut short does.
+    void CutInHalf(const QString& name)
+    {
+        const QString file = MNDatabase::DataFile(installation.FilesPath(), name);
+        QByteArray bytes;
+        EXPECT_OK(RvosReadFile(file, bytes));
+        EXPECT_OK(RvosReplaceFile(file, bytes.first(bytes.size() / 2)));
+    }
+
+    /// The user's remembered databases, the last one named first.
+    void Remember(std::initializer_list<const char*> names)
+    {
+        MNLastPath lastPath(MNUserRecord(installation, "Public", kPublicIndex));
+        for (const char* name : names)
+            lastPath.Remember(installation.FilesPath(), name);
+        EXPECT_OK(lastPath.Transfer(TransferMode::Write));
+    }
+};
 
 TEST(CommandLineTest, ReadsTheUserAndTheSwitches)
 {
@@ -95,10 +118,7 @@ TEST_F(StartUpTest, PassesOverMissingAndDamagedDatabasesToARememberedOne)
 {
     CreateDatabase("DAMAGED");
     EXPECT_OK(RvosReplaceFile(MNDatabase::DataFile(installation.FilesPath(), "DAMAGED"), QByteArray(5000, 'x')));
-    MNLastPath lastPath(MNUserRecord(installation, "Public", kPublicIndex));
-    for (const char* name : {kBook, "DAMAGED", "GONE"})
-        lastPath.Remember(installation.FilesPath(), name);
-    EXPECT_OK(lastPath.Transfer(TransferMode::Write));
+    Remember({kBook, "DAMAGED", "GONE"});
 
     EXPECT_OK(Launch({Opening("MISSING")}));
     EXPECT_EQ(Database().Name(), kBook);
@@ -107,17 +127,12 @@ TEST_F(StartUpTest, PassesOverMissingAndDamagedDatabasesToARememberedOne)
 TEST_F(StartUpTest, NamesTheDamagedDatabasesBeforeAskingForAnother)
 {
     CreateDatabase("CUT");
-    const QString cut = MNDatabase::DataFile(installation.FilesPath(), "CUT");
-    QByteArray bytes;
-    EXPECT_OK(RvosReadFile(cut, bytes));
-    EXPECT_OK(RvosReplaceFile(cut, bytes.first(bytes.size() / 2)));
+    CutInHalf("CUT");
     const QString book = MNDatabase::DataFile(installation.FilesPath(), kBook);
+    QByteArray bytes;
     EXPECT_OK(RvosReadFile(book, bytes));
     EXPECT_OK(RvosReplaceFile(book, bytes.replace("phone1_description", "phone1_descriptioX")));
-    MNLastPath lastPath(MNUserRecord(installation, "Public", kPublicIndex));
-    for (const char* name : {kBook, "GONE", "CUT"})
-        lastPath.Remember(installation.FilesPath(), name);
-    EXPECT_OK(lastPath.Transfer(TransferMode::Write));
+    Remember({kBook, "GONE", "CUT"});
 
     const auto damage = [&](const QString& name) {
         return "Opening database " + installation.FilesPath() + name + '\n' + StatusText(Status::Damaged) + '\n' +
@@ -133,6 +148,31 @@ TEST_F(StartUpTest, NamesTheDamagedDatabasesBeforeAskingForAnother)
     QByteArray after;
     EXPECT_OK(RvosReadFile(book, after));
     EXPECT_TRUE(after == bytes);
+}
+
+TEST_F(StartUpTest, NamesADatabaseThatIsThereButCannotBeUsed)
+{
+    CreateDatabase("BUSY");
+    const std::shared_ptr<LockFile> locks = LockFile::Open(MNDatabase::LockFileOf(installation.FilesPath(), "BUSY"));
+    const RecordLock rebuilding = locks->Acquire(LockId::InUse, LockMode::Exclusive);
+    ASSERT_TRUE(rebuilding);
+    Remember({"GONE", "BUSY"});
+
+    // Asked for by name, and tried again as a remembered one: named once.
+    script.ExpectMessage("Opening database " + installation.FilesPath() + "BUSY\n" + StatusText(Status::InUse))
+        .ExpectDialog(Dlg::NoDatabase, [](QDialog& dialog) { Click(dialog, no_database::Exit); });
+    EXPECT_EQ(Launch({Opening("BUSY")}), Status::NoDatabase);
+}
+
+TEST_F(StartUpTest, SaysWhyTheDatabaseAskedForIsNotTheOneThatOpens)
+{
+    CreateDatabase("CUT");
+    CutInHalf("CUT");
+    Remember({kBook});
+
+    script.ExpectMessage("Opening database " + installation.FilesPath() + "CUT\n" + StatusText(Status::Damaged));
+    EXPECT_OK(Launch({Opening("CUT")}));
+    EXPECT_EQ(Database().Name(), kBook);
 }
 
 TEST_F(StartUpTest, RefusesUnknownUsersAndNamesNoFileAfterThem)

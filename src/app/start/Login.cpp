@@ -11,6 +11,8 @@
 #include "rvdb/system/LastPath.h"
 #include "rvos/Errors.h"
 
+#include <algorithm>
+
 namespace {
 
 Status Refuse(StrId reason)
@@ -34,10 +36,21 @@ void ReportOpenFailure(Status status, const QString& path, const QString& name)
         RVErrorRecord::ReportAtSource(status, doing);
 }
 
-/// A database that cannot be opened for what its file holds, as opposed to one that is missing or in use.
+/// A database that is there but could not be used: damaged, newer, read-only or in use. One that is missing is passed
+/// over without a word, and one that turned the user away has said so, or stops the start-up where it is.
 bool IsUnusable(Status status)
 {
-    return status == Status::Damaged || status == Status::NewerVersion;
+    switch (status) {
+    case Status::Ok:
+    case Status::NotFound:
+    case Status::OpenRefused:
+    case Status::OpenBlocked:
+    case Status::LoginAbandoned:
+    case Status::Reported:
+        return false;
+    default:
+        return true;
+    }
 }
 
 } // namespace
@@ -93,13 +106,16 @@ Status MNApp::VerifyUser(const QString& name)
     return Told(mDatabase->Init(), Str::LoggingIn);
 }
 
-// Those that are damaged are named only if none opens, before the user is asked for another.
+// Those that could not be used are named if none opens, before the user is asked for another. The one asked for on
+// the command line is named in any case, since another one opens in its place.
 Status MNApp::OpenFirstDatabase()
 {
     std::vector<std::pair<DatabaseLocation, Status>> unusable;
     const Status status = OpenFirstDatabase(unusable);
-    if (!mDatabase->IsOpen() && status != Status::LoginAbandoned) {
-        for (const auto& [place, reason] : unusable)
+    if (status == Status::LoginAbandoned)
+        return status;
+    for (const auto& [place, reason] : unusable) {
+        if (!mDatabase->IsOpen() || place == mCommandLine.startDatabase)
             ReportOpenFailure(reason, place.path, place.name);
     }
     return status;
@@ -109,7 +125,10 @@ Status MNApp::OpenFirstDatabase(std::vector<std::pair<DatabaseLocation, Status>>
 {
     const auto open = [&](const QString& path, const QString& name) {
         const Status status = OpenQuietly(path, name);
-        if (IsUnusable(status))
+        const auto isSameFile = [&](const auto& noted) {
+            return MNDatabase::DataFile(noted.first.path, noted.first.name) == MNDatabase::DataFile(path, name);
+        };
+        if (IsUnusable(status) && std::ranges::none_of(unusable, isSameFile))
             unusable.emplace_back(DatabaseLocation{path, name}, status);
         return status;
     };
