@@ -250,6 +250,7 @@ TEST_F(AddressEditor, TheFormatNamesAndHidesFieldsAndTheUserChoosesTheFirstPage)
     format.SetFieldLabel(eAddressFieldID::Nickname, "");
     format.SetFieldLabel(eAddressFieldID::Company, "R&D centre");
     format.SetFieldLabel(eAddressFieldID::Zip, "Postcode");
+    format.SetFieldLabel(eAddressFieldID::Salutation, "Form of address");
     formats.SetDefaultFormatName("Abroad");
     ASSERT_EQ(formats.Save(book.Database(), true), Status::Ok);
     WriteDefaultAddressSection(book->User(), Section::HomeAddress);
@@ -258,6 +259,8 @@ TEST_F(AddressEditor, TheFormatNamesAndHidesFieldsAndTheUserChoosesTheFirstPage)
     EXPECT_EQ(editor.CurrentSection(), Section::HomeAddress);
     EXPECT_FALSE(editor.Control(Nickname).isVisible() || editor.Control(NicknameLabel).isVisible());
     EXPECT_EQ(editor.ControlText(CompanyLabel), "R&&D &centre");
+    EXPECT_EQ(editor.Control<QComboBox>(Salutation).lineEdit()->accessibleName(), "Form of address")
+        << "what a screen reader reads as the keyboard reaches it";
     PressKey(Qt::Key_Z, Qt::AltModifier);
     EXPECT_EQ(FocusedId(), FirstHomeField + PostalField::kZip);
     ASSERT_FALSE(Closes(editor, AddAnother));
