@@ -307,6 +307,16 @@ TEST_F(AddressEditor, ZoomedNotesFillTheWindowAndGiveItBack)
     EXPECT_EQ(Newest(EntryType::Address).notes.text, "");
 }
 
+TEST_F(AddressEditor, EmailAddressesAreReadByTheirDescriptions)
+{
+    MNEntryModify& editor = Add(EntryType::Address);
+    PickTab(editor, Section::EmailAddresses);
+    script.ExpectDialog(Dlg::EmailDescription, [](QDialog&) { TypeText("Work\n"); });
+    Click(editor, FirstEmailDescription + 1);
+    EXPECT_EQ(editor.Control(FirstEmailAddress).accessibleName(), "Address 1");
+    EXPECT_EQ(editor.Control(FirstEmailAddress + 1).accessibleName(), "Work");
+}
+
 TEST_F(AddressEditor, PhoneRowsDialAndTakeDescriptionsAndDialCodes)
 {
     MNEntryModify& editor = Add(EntryType::Address);
@@ -314,6 +324,8 @@ TEST_F(AddressEditor, PhoneRowsDialAndTakeDescriptionsAndDialCodes)
     script.ExpectDialog(Dlg::PhoneDescription, [](QDialog&) { TypeText("R&D\n"); });
     Click(editor, FirstPhoneDescription + 2);
     Activate(editor);
+    EXPECT_EQ(editor.Control(FirstPhoneNumber + 2).accessibleName(), "R&D");
+    EXPECT_EQ(editor.Control(FirstPhoneNumber).accessibleName(), "Office");
     EXPECT_FALSE(editor.Control(FirstDialButton + 2).isEnabled());
     TypeText("555-1234");
     EXPECT_TRUE(editor.Control(FirstDialButton + 2).isEnabled());
