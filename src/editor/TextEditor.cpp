@@ -56,6 +56,8 @@ MNTextEditor::MNTextEditor(QWidget* parent, Buttons buttons)
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName(LoadString(Str::NotesEditorName));
+    for (QScrollBar* bar : {mVerticalBar, mHorizontalBar})
+        bar->setAccessibleName(accessibleName());
     if (buttons == Buttons::MenuAndZoom)
         CreateButtons();
     setCursor(Qt::IBeamCursor);

@@ -1,5 +1,6 @@
 #include "ui/Dialog.h"
 
+#include "res/Strings.h"
 #include "rvos/Errors.h"
 #include "rvos/Text.h"
 #include "ui/drawing/Gdi.h"
@@ -116,6 +117,7 @@ void MNDialog::SetControlText(int id, const QString& text)
         box->setPlainText(text);
     } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
         group->setTitle(text);
+        group->setAccessibleName(WithoutMnemonic(text));
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         MakeRoomFor(text, edit);
         edit->setText(text);

@@ -11,6 +11,7 @@
 #include "ui/Dialog.h"
 #include "ui/buttons/SmartButton.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QListWidget>
@@ -189,6 +190,14 @@ TEST_F(PrintCommands, ClosingThePreviewBringsTheOptionsBackAsTheyWere)
         Click(dialog, Ctl::Ok);
     });
     EXPECT_THAT(Names(Printed(Cmd::Print)), ElementsAre("Ada"));
+}
+
+TEST_F(PrintCommands, ScreenReadersReadTheSizesGroupByTheTitleOfTheStyle)
+{
+    Print(Labels, [](MNDialog& dialog) {
+        QAccessibleInterface* sizes = QAccessible::queryAccessibleInterface(&dialog.Control(SizeGroup));
+        EXPECT_EQ(sizes->text(QAccessible::Name), "Label Sizes");
+    });
 }
 
 TEST_F(PrintCommands, TheSelectionAndTheDatesChooseTheEntries)

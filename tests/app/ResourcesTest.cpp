@@ -95,6 +95,16 @@ void CheckNamed(const QWidget& widget)
     const bool isOperated = accessible && std::ranges::count(kOperated, accessible->role()) > 0;
     EXPECT_TRUE(!isOperated || !accessible->text(QAccessible::Name).isEmpty())
         << Describe(widget) << " has no name for a screen reader";
+
+    // The text field of an editable combo box is what has the keyboard; a group inside another is read by its own
+    // title, not by the outer one's.
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget); combo && combo->lineEdit()) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(combo->lineEdit())->text(QAccessible::Name),
+                  combo->accessibleName())
+            << Describe(widget) << " has a text field that a screen reader cannot name";
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(&widget); group && !group->title().isEmpty())
+        EXPECT_EQ(accessible->text(QAccessible::Name), WithoutMnemonic(group->title())) << Describe(widget);
 }
 
 void CheckPlacement(const QWidget& host)

@@ -229,6 +229,14 @@ TEST_F(TextEditor, ScreenReadersReadTheNoteMoveTheCaretAndEditAsTheKeysWould)
     EXPECT_EQ(text->characterCount(), 18);
     EXPECT_EQ(text->text(4, 7), "two");
     EXPECT_EQ(text->text(8, -1), "three four") << "the indent marker reads as a blank";
+    int bars = 0;
+    for (int index = 0; index < accessible->childCount(); ++index) {
+        if (QAccessibleInterface* child = accessible->child(index); child->role() == QAccessible::ScrollBar) {
+            EXPECT_EQ(child->text(QAccessible::Name), accessible->text(QAccessible::Name)) << "as its scroll bars";
+            ++bars;
+        }
+    }
+    EXPECT_EQ(bars, 2);
 
     text->setSelection(0, 7, 4);
     EXPECT_EQ(editor.SelectedText(), "two");

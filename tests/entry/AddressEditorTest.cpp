@@ -252,6 +252,7 @@ TEST_F(AddressEditor, TheFormatNamesAndHidesFieldsAndTheUserChoosesTheFirstPage)
     format.SetFieldLabel(eAddressFieldID::Nickname, "");
     format.SetFieldLabel(eAddressFieldID::Company, "R&D centre");
     format.SetFieldLabel(eAddressFieldID::Zip, "Postcode");
+    format.SetFieldLabel(eAddressFieldID::Salutation, "Form of address");
     formats.SetDefaultFormatName("Abroad");
     ASSERT_EQ(formats.Save(book.Database(), true), Status::Ok);
     WriteDefaultAddressSection(book->User(), Section::HomeAddress);
@@ -260,6 +261,8 @@ TEST_F(AddressEditor, TheFormatNamesAndHidesFieldsAndTheUserChoosesTheFirstPage)
     EXPECT_EQ(editor.CurrentSection(), Section::HomeAddress);
     EXPECT_FALSE(editor.Control(Nickname).isVisible() || editor.Control(NicknameLabel).isVisible());
     EXPECT_EQ(editor.ControlText(CompanyLabel), "R&&D &centre");
+    EXPECT_EQ(editor.Control<QComboBox>(Salutation).lineEdit()->accessibleName(), "Form of address")
+        << "what a screen reader reads as the keyboard reaches it";
     PressKey(Qt::Key_Z, Qt::AltModifier);
     EXPECT_EQ(FocusedId(), FirstHomeField + PostalField::kZip);
     ASSERT_FALSE(Closes(editor, AddAnother));
@@ -353,6 +356,16 @@ TEST_F(AddressEditor, TheFirstKeyReplacesTheUnspecifiedOfEmptyNotes)
     ASSERT_TRUE(Closes(editor, Ctl::Cancel));
 }
 
+TEST_F(AddressEditor, EmailAddressesAreReadByTheirDescriptions)
+{
+    MNEntryModify& editor = Add(EntryType::Address);
+    PickTab(editor, Section::EmailAddresses);
+    script.ExpectDialog(Dlg::EmailDescription, [](QDialog&) { TypeText("Work\n"); });
+    Click(editor, FirstEmailDescription + 1);
+    EXPECT_EQ(editor.Control(FirstEmailAddress).accessibleName(), "Address 1");
+    EXPECT_EQ(editor.Control(FirstEmailAddress + 1).accessibleName(), "Work");
+}
+
 TEST_F(AddressEditor, PhoneRowsDialAndTakeDescriptionsAndDialCodes)
 {
     MNEntryModify& editor = Add(EntryType::Address);
@@ -360,6 +373,8 @@ TEST_F(AddressEditor, PhoneRowsDialAndTakeDescriptionsAndDialCodes)
     script.ExpectDialog(Dlg::PhoneDescription, [](QDialog&) { TypeText("R&D\n"); });
     Click(editor, FirstPhoneDescription + 2);
     Activate(editor);
+    EXPECT_EQ(editor.Control(FirstPhoneNumber + 2).accessibleName(), "R&D");
+    EXPECT_EQ(editor.Control(FirstPhoneNumber).accessibleName(), "Office");
     EXPECT_FALSE(editor.Control(FirstDialButton + 2).isEnabled());
     TypeText("555-1234");
     EXPECT_TRUE(editor.Control(FirstDialButton + 2).isEnabled());

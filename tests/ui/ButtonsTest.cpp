@@ -91,9 +91,16 @@ TEST_F(SmartButtons, OnlyADefaultBorderShowsTheFocus)
 
 TEST_F(SmartButtons, AButtonWithOnlyAPictureIsCalledByItsBalloon)
 {
-    const QAccessibleInterface* slot = QAccessible::queryAccessibleInterface(&dialog.Control(Slot));
-    EXPECT_EQ(slot->role(), QAccessible::Button);
+    QAccessibleInterface* slot = QAccessible::queryAccessibleInterface(&dialog.Control(Slot));
     EXPECT_EQ(slot->text(QAccessible::Name), LoadString(StatusTextOf(Cmd::Copy)));
+
+    // A button of the bar's setup is switched on and off, and tells which it is as a check box does.
+    EXPECT_EQ(slot->role(), QAccessible::CheckBox);
+    EXPECT_FALSE(slot->state().checked);
+    dialog.Control<MNSmartButton>(Slot).ChangeState(true);
+    EXPECT_TRUE(slot->state().checkable && slot->state().checked && !slot->state().pressed);
+    EXPECT_EQ(slot->actionInterface()->actionNames().first(), QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog.Control(Arrow))->role(), QAccessible::Button);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog.Control(Arrow))->text(QAccessible::Name), "Next");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog.Control(Ctl::Ok))->text(QAccessible::Name), "OK");
 }

@@ -200,7 +200,7 @@ TEST_F(Pickers, ScreenReadersReadEachDayAndChooseOne)
 
         QAccessibleInterface* eleventh = table->cellAt(1, 3);
         EXPECT_EQ(eleventh->tableCellInterface()->rowIndex(), 1);
-        EXPECT_TRUE(eleventh->state().selected && eleventh->state().focused);
+        EXPECT_TRUE(eleventh->state().selected && eleventh->state().focused && eleventh->state().focusable);
         EXPECT_EQ(table->selectedCells(), QList{eleventh});
         EXPECT_EQ(grid->indexOfChild(eleventh), 10);
         const QPoint center = eleventh->rect().center();

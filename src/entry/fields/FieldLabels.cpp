@@ -1,6 +1,7 @@
 #include "entry/fields/FieldLabels.h"
 
 #include "entry/EditorPart.h"
+#include "platform/templates/ControlKind.h"
 #include "res/ids/EntryEditor.h"
 #include "rvdb/Database.h"
 
@@ -75,7 +76,7 @@ void Relabel(MNEntryModify& editor, const RVAddressFormat& format, const Labelle
     label.setVisible(isShown);
     edit.setVisible(isShown);
     if (!name.isEmpty())
-        edit.setAccessibleName(name);
+        SetAccessibleName(edit, name);
     KeepKey(edit, label, row.fieldKey);
     if (editId == Date)
         editor.ShowControl(DateButton, isShown);

@@ -39,6 +39,8 @@ void EmailPage::ShowDescription(int row)
     if (description.isEmpty())
         description = FormatString(Str::NumberedEmailAddress, row + 1);
     mEditor.SetControlText(FirstEmailDescription + row, AsCaption(description));
+    // A screen reader calls the address by the caption beside it, as the eye does.
+    mEditor.Control(FirstEmailAddress + row).setAccessibleName(description);
 }
 
 void EmailPage::ChangeDescription(int row)

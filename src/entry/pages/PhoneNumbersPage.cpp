@@ -52,6 +52,9 @@ void PhoneNumbersPage::ShowDescription(int row)
     PhoneRow& phone = mPhones[row];
     phone.description = RvdbFormatPhoneDescription(phone, row, Database().System().DefaultPhoneLabels());
     mEditor.SetControlText(FirstPhoneDescription + row, AsCaption(phone.description));
+    // A screen reader calls the number by the caption beside it, as the eye does.
+    if (!phone.description.isEmpty())
+        mEditor.Control(FirstPhoneNumber + row).setAccessibleName(phone.description);
 }
 
 // There is nothing to dial in an empty row.

@@ -160,6 +160,7 @@ void ApplyComboOptions(QComboBox& combo, const Node& node)
         combo.setCompleter(nullptr);
         if (node.limit)
             combo.lineEdit()->setMaxLength(node.limit);
+        SetAccessibleName(combo, combo.accessibleName());
     }
     SetHorizontalPolicy(combo, node.width ? QSizePolicy::Preferred : QSizePolicy::Expanding);
     SizeField(combo, node, kComboPadding);
@@ -224,7 +225,7 @@ void ApplyCommonOptions(QWidget& widget, const Node& node)
     if (node.id != Ctl::None)
         widget.setObjectName(QString::number(node.id));
     if (!node.accessibleName.isEmpty())
-        widget.setAccessibleName(node.accessibleName);
+        SetAccessibleName(widget, node.accessibleName);
     if (node.Has(Bold)) {
         QFont font = widget.font();
         font.setBold(true);
@@ -251,6 +252,13 @@ void ApplyCommonOptions(QWidget& widget, const Node& node)
     if (node.Has(GrowsDown))
         policy.setVerticalPolicy(QSizePolicy::Expanding);
     widget.setSizePolicy(policy);
+}
+
+void SetAccessibleName(QWidget& control, const QString& name)
+{
+    control.setAccessibleName(name);
+    if (auto* combo = qobject_cast<QComboBox*>(&control); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(name);
 }
 
 void SizeCaptionedButton(QWidget& button, const Node& node)

@@ -30,6 +30,10 @@ QWidget* MakeControl(const tpl::Node& node, QWidget* parent);
 /// Applies the options that any widget can have.
 void ApplyCommonOptions(QWidget& widget, const tpl::Node& node);
 
+/// Names a control for screen readers. The text field of an editable combo box takes the same name, for it is what
+/// has the keyboard and what a screen reader reads.
+void SetAccessibleName(QWidget& control, const QString& name);
+
 /// Gives a button the usual size, or more if its caption needs it.
 void SizeCaptionedButton(QWidget& button, const tpl::Node& node);
 

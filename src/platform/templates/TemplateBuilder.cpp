@@ -184,6 +184,8 @@ private:
     QWidget* MakeGroup(const Node& node, QWidget& parent)
     {
         auto* group = new QGroupBox(node.text, &parent);
+        // Named by its own title: a group inside another would be read by the outer one's.
+        group->setAccessibleName(WithoutMnemonic(node.text));
         group->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         mWaitingLabel = nullptr;
         group->setLayout(MakeLayoutOf(node.children.front(), *group));
@@ -223,7 +225,7 @@ private:
         if (hasMnemonic || isFixedText)
             label.setBuddy(&control);
         if (!isButton && control.accessibleName().isEmpty())
-            control.setAccessibleName(WithoutMnemonic(label.text()).remove(u':').trimmed());
+            SetAccessibleName(control, WithoutMnemonic(label.text()).remove(u':').trimmed());
         if (!isButton && isFixedText && (hasMnemonic || label.text().endsWith(u':')))
             new LabelFollower(label, control);
     }

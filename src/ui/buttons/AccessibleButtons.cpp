@@ -5,6 +5,7 @@
 #include "ui/AccessibleParts.h"
 #include "ui/buttons/MenuButton.h"
 #include "ui/buttons/Ribbon.h"
+#include "ui/buttons/SpecialButtons.h"
 
 #include <QAccessibleWidget>
 #include <QKeySequence>
@@ -118,13 +119,23 @@ private:
     AccessibleParts<AccessibleGroup> mGroups;
 };
 
+/// A button of the button bar's setup is switched on and off by a click, as a check box is.
+bool IsSwitch(const RVSmartButton& button)
+{
+    return qobject_cast<const MNSetupBBarButton*>(&button) != nullptr;
+}
+
+QAccessible::Role RoleOf(const RVSmartButton& button)
+{
+    if (qobject_cast<const MNMenuButton*>(&button))
+        return QAccessible::ButtonMenu;
+    return IsSwitch(button) ? QAccessible::CheckBox : QAccessible::Button;
+}
+
 class AccessibleButton : public QAccessibleWidget
 {
 public:
-    explicit AccessibleButton(RVSmartButton* button)
-        : QAccessibleWidget(button, qobject_cast<MNMenuButton*>(button) ? QAccessible::ButtonMenu : QAccessible::Button)
-    {
-    }
+    explicit AccessibleButton(RVSmartButton* button) : QAccessibleWidget(button, RoleOf(*button)) {}
 
     // On a button bar the button stands in its group.
     QAccessibleInterface* parent() const override
@@ -151,7 +162,9 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State result = QAccessibleWidget::state();
-        result.pressed = Button().isDown() || Button().IsLatched();
+        result.checkable = IsSwitch(Button());
+        result.checked = result.checkable && Button().IsLatched();
+        result.pressed = Button().isDown() || (Button().IsLatched() && !result.checkable);
         return result;
     }
 
@@ -159,7 +172,7 @@ public:
     {
         QStringList names = QAccessibleWidget::actionNames();
         if (Button().isEnabled())
-            names.prepend(qobject_cast<MNMenuButton*>(&Button()) ? showMenuAction() : pressAction());
+            names.prepend(ClickAction());
         return names;
     }
 
@@ -167,7 +180,7 @@ public:
     // hold up the screen reader that asked for it.
     void doAction(const QString& action) override
     {
-        if ((action == pressAction() || action == showMenuAction()) && Button().isEnabled())
+        if (action == ClickAction() && Button().isEnabled())
             Button().animateClick();
         else
             QAccessibleWidget::doAction(action);
@@ -175,6 +188,18 @@ public:
 
 private:
     RVSmartButton& Button() const { return static_cast<RVSmartButton&>(*widget()); }
+
+    QString ClickAction() const
+    {
+        switch (role()) {
+        case QAccessible::ButtonMenu:
+            return showMenuAction();
+        case QAccessible::CheckBox:
+            return toggleAction();
+        default:
+            return pressAction();
+        }
+    }
 };
 
 QAccessibleInterface* MakeAccessible(const QString&, QObject* object)
@@ -197,6 +222,7 @@ void AnnounceLatch(RVSmartButton& button)
 {
     QAccessible::State changed;
     changed.pressed = true;
+    changed.checked = IsSwitch(button);
     QAccessibleStateChangeEvent event(&button, changed);
     QAccessible::updateAccessibility(&event);
 }

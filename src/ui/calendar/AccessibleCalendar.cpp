@@ -35,6 +35,7 @@ public:
         QAccessible::State result;
         result.invalid = !isValid();
         result.selectable = true;
+        result.focusable = Widget() && Widget()->focusPolicy() != Qt::NoFocus;
         result.invisible = !Widget() || !Widget()->isVisible();
         result.selected = isSelected();
         result.focused = result.selected && Widget()->hasFocus();
