@@ -92,7 +92,8 @@ Status RVDBAsciiImport::AddBatch(DelimitedReader& reader, Status& read)
             if (Failed(read))
                 return nullptr;
             ++lines;
-            if ((record = Take(line))) {
+            record = Take(line);
+            if (record) {
                 ++added;
                 return &*record;
             }

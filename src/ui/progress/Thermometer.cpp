@@ -35,7 +35,7 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        const QString text = QAccessibleWidget::text(kind);
+        QString text = QAccessibleWidget::text(kind);
         if (kind == QAccessible::Value)
             return Bar().text();
         if (kind == QAccessible::Description && text.isEmpty() && Bar().text() != Bar().QProgressBar::text())
