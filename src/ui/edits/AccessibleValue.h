@@ -8,6 +8,20 @@
 
 #include <algorithm>
 
+/// An own-drawn control's interface that also gives screen readers its value.
+class AccessibleValueWidget : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+};
+
 /// How a control's value reads as a number.
 struct ValueRange
 {
@@ -50,18 +64,11 @@ private:
         return text != QString::number(sRead(widget).value) ? text : QString();
     }
 
-    struct Interface : QAccessibleWidget, QAccessibleValueInterface
+    struct Interface : AccessibleValueWidget
     {
-        using QAccessibleWidget::QAccessibleWidget;
+        using AccessibleValueWidget::AccessibleValueWidget;
 
         const Widget& Control() const { return *static_cast<const Widget*>(widget()); }
-
-        void* interface_cast(QAccessible::InterfaceType type) override
-        {
-            if (type == QAccessible::ValueInterface)
-                return static_cast<QAccessibleValueInterface*>(this);
-            return QAccessibleWidget::interface_cast(type);
-        }
 
         QString text(QAccessible::Text kind) const override
         {

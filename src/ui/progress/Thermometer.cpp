@@ -4,6 +4,7 @@
 #include "platform/templates/ControlKind.h"
 #include "res/ToolkitControls.h"
 #include "ui/drawing/Gdi.h"
+#include "ui/edits/AccessibleValue.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -21,17 +22,10 @@ constexpr int kPadding = 3;
 const ControlKind kKind{tpl::Thermometer::kKind, ControlKind::Plain<MNThermometerControl>};
 
 /// The percentage done, and in the description the text that the bar shows in its place.
-class AccessibleThermometer : public QAccessibleWidget, public QAccessibleValueInterface
+class AccessibleThermometer : public AccessibleValueWidget
 {
 public:
-    explicit AccessibleThermometer(MNThermometerControl* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+    explicit AccessibleThermometer(MNThermometerControl* bar) : AccessibleValueWidget(bar, QAccessible::ProgressBar) {}
 
     QString text(QAccessible::Text kind) const override
     {

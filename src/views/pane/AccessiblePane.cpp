@@ -1,6 +1,7 @@
 #include "views/pane/AccessiblePane.h"
 
 #include "ui/AccessibleParts.h"
+#include "ui/edits/AccessibleValue.h"
 #include "views/pane/ScrollBar.h"
 #include "views/pane/ViewPane.h"
 
@@ -28,17 +29,10 @@ QWidgetList ShownWidgets(const MNViewPane& pane)
 }
 
 /// Its value is the position of the top row in the list, and its description what the tip says of that entry.
-class AccessibleScrollBar : public QAccessibleWidget, public QAccessibleValueInterface
+class AccessibleScrollBar : public AccessibleValueWidget
 {
 public:
-    explicit AccessibleScrollBar(MNScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+    explicit AccessibleScrollBar(MNScrollBar* bar) : AccessibleValueWidget(bar, QAccessible::ScrollBar) {}
 
     QString text(QAccessible::Text kind) const override
     {
