@@ -3,6 +3,7 @@
 #include "editor/TextEditor.h"
 #include "editor/text/Characters.h"
 #include "res/ids/Editor.h"
+#include "ui/AccessibleParts.h"
 
 #include <QAccessibleWidget>
 
@@ -162,17 +163,11 @@ private:
     int mLastCaret;
 };
 
-QAccessibleInterface* MakeAccessible(const QString&, QObject* object)
-{
-    auto* editor = qobject_cast<MNTextEditor*>(object);
-    return editor ? new AccessibleEditor(editor) : nullptr;
-}
-
 } // namespace
 
 void MakeEditorsAccessible()
 {
-    QAccessible::installFactory(MakeAccessible);
+    InstallAccessibleInterface<MNTextEditor, AccessibleEditor>();
 }
 
 void AnnounceEdits(MNTextEditor& editor)

@@ -12,14 +12,18 @@ void AnnounceFocusedPart(QWidget& widget)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
     QAccessibleInterface* part = accessible ? accessible->focusChild() : nullptr;
     const int index = part && !part->object() ? accessible->indexOfChild(part) : -1;
-    if (index < 0)
-        return;
-    QAccessibleEvent event(&widget, QAccessible::Focus);
-    event.setChild(index);
-    QAccessible::updateAccessibility(&event);
+    if (index >= 0)
+        AnnouncePart(widget, QAccessible::Focus, index);
 }
 
 } // namespace
+
+void AnnouncePart(QWidget& widget, QAccessible::Event kind, int index)
+{
+    QAccessibleEvent event(&widget, kind);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
+}
 
 // Queued, for the widget itself is announced after it has the focus.
 void AnnounceFocusedParts()

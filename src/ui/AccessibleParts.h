@@ -8,6 +8,19 @@
 
 #include <vector>
 
+/// Lets screen readers reach every `Control` through an `Interface` made from it. Installing it again does nothing.
+template <typename Control, typename Interface>
+void InstallAccessibleInterface()
+{
+    QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+        auto* control = qobject_cast<Control*>(object);
+        return control ? new Interface(control) : nullptr;
+    });
+}
+
+/// Tells screen readers of `kind` happening to the part at `index` of `widget`, or to the whole of it.
+void AnnouncePart(QWidget& widget, QAccessible::Event kind, int index = -1);
+
 /// When a control whose parts are no widgets takes the focus, screen readers hear of the part that has it: the current
 /// tab, the focus row, the selected day. May be called any number of times.
 void AnnounceFocusedParts();

@@ -66,17 +66,11 @@ private:
     AccessibleParts<AccessibleField> mFields;
 };
 
-QAccessibleInterface* MakeAccessible(const QString&, QObject* object)
-{
-    auto* bar = qobject_cast<MNStatusBar*>(object);
-    return bar ? new AccessibleStatusBar(bar) : nullptr;
-}
-
 } // namespace
 
 void MakeStatusBarsAccessible()
 {
-    QAccessible::installFactory(MakeAccessible);
+    InstallAccessibleInterface<MNStatusBar, AccessibleStatusBar>();
 }
 
 void AnnounceStatusField(MNStatusBar& bar, int field)

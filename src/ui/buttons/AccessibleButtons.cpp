@@ -202,20 +202,12 @@ private:
     }
 };
 
-QAccessibleInterface* MakeAccessible(const QString&, QObject* object)
-{
-    if (auto* button = qobject_cast<RVSmartButton*>(object))
-        return new AccessibleButton(button);
-    if (auto* ribbon = qobject_cast<MNRibbon*>(object))
-        return new AccessibleRibbon(ribbon);
-    return nullptr;
-}
-
 } // namespace
 
 void MakeButtonsAccessible()
 {
-    QAccessible::installFactory(MakeAccessible);
+    InstallAccessibleInterface<RVSmartButton, AccessibleButton>();
+    InstallAccessibleInterface<MNRibbon, AccessibleRibbon>();
 }
 
 void AnnounceLatch(RVSmartButton& button)

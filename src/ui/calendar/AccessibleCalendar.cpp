@@ -134,17 +134,11 @@ private:
     AccessibleParts<AccessibleDay> mDays;
 };
 
-QAccessibleInterface* MakeAccessible(const QString&, QObject* object)
-{
-    auto* control = qobject_cast<MNCalControl*>(object);
-    return control ? new AccessibleCalendar(control) : nullptr;
-}
-
 } // namespace
 
 void MakeCalendarsAccessible()
 {
-    QAccessible::installFactory(MakeAccessible);
+    InstallAccessibleInterface<MNCalControl, AccessibleCalendar>();
     AnnounceFocusedParts();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Colors.h"
 #include "platform/templates/ControlKind.h"
 #include "res/ToolkitControls.h"
+#include "ui/AccessibleParts.h"
 #include "ui/drawing/Gdi.h"
 #include "ui/edits/AccessibleValue.h"
 
@@ -47,17 +48,11 @@ private:
     const MNThermometerControl& Bar() const { return static_cast<const MNThermometerControl&>(*widget()); }
 };
 
-QAccessibleInterface* MakeAccessible(const QString&, QObject* object)
-{
-    auto* bar = qobject_cast<MNThermometerControl*>(object);
-    return bar ? new AccessibleThermometer(bar) : nullptr;
-}
-
 } // namespace
 
 MNThermometerControl::MNThermometerControl(QWidget* parent) : QProgressBar(parent)
 {
-    QAccessible::installFactory(MakeAccessible);
+    InstallAccessibleInterface<MNThermometerControl, AccessibleThermometer>();
     setRange(0, kFull);
     setValue(0);
 }

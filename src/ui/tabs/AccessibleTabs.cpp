@@ -106,24 +106,11 @@ private:
     AccessibleParts<AccessibleTab> mTabs;
 };
 
-QAccessibleInterface* MakeAccessible(const QString&, QObject* object)
-{
-    auto* strip = qobject_cast<TabStrip*>(object);
-    return strip ? new AccessibleTabStrip(strip) : nullptr;
-}
-
-void Announce(TabStrip& strip, QAccessible::Event kind, int tab)
-{
-    QAccessibleEvent event(&strip, kind);
-    event.setChild(tab);
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace
 
 void MakeTabStripsAccessible()
 {
-    QAccessible::installFactory(MakeAccessible);
+    InstallAccessibleInterface<TabStrip, AccessibleTabStrip>();
     AnnounceFocusedParts();
 }
 
@@ -132,8 +119,8 @@ void AnnounceCurrentTab(TabStrip& strip, int previous)
     if (!QAccessible::isActive())
         return;
     if (previous >= 0 && previous < strip.Count())
-        Announce(strip, QAccessible::SelectionRemove, previous);
-    Announce(strip, QAccessible::Selection, strip.GetCurTab());
+        AnnouncePart(strip, QAccessible::SelectionRemove, previous);
+    AnnouncePart(strip, QAccessible::Selection, strip.GetCurTab());
     if (strip.hasFocus())
-        Announce(strip, QAccessible::Focus, strip.GetCurTab());
+        AnnouncePart(strip, QAccessible::Focus, strip.GetCurTab());
 }

@@ -188,27 +188,12 @@ private:
     AccessibleParts<AccessibleRow> mRows;
 };
 
-QAccessibleInterface* MakeAccessible(const QString&, QObject* object)
-{
-    if (auto* pane = qobject_cast<MNViewPane*>(object))
-        return new AccessiblePane(pane);
-    if (auto* bar = qobject_cast<MNScrollBar*>(object))
-        return new AccessibleScrollBar(bar);
-    return nullptr;
-}
-
-void Announce(MNViewPane& pane, QAccessible::Event kind, int row = -1)
-{
-    QAccessibleEvent event(&pane, kind);
-    event.setChild(row);
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace
 
 void MakePanesAccessible()
 {
-    QAccessible::installFactory(MakeAccessible);
+    InstallAccessibleInterface<MNViewPane, AccessiblePane>();
+    InstallAccessibleInterface<MNScrollBar, AccessibleScrollBar>();
     AnnounceFocusedParts();
 }
 
@@ -216,7 +201,7 @@ void AnnounceRows(MNViewPane& pane)
 {
     if (!QAccessible::isActive())
         return;
-    Announce(pane, QAccessible::ObjectReorder);
+    AnnouncePart(pane, QAccessible::ObjectReorder);
     if (auto* bar = pane.findChild<MNScrollBar*>()) {
         QAccessibleValueChangeEvent scrolled(bar, bar->Position());
         QAccessible::updateAccessibility(&scrolled);
@@ -227,7 +212,7 @@ void AnnounceSelection(MNViewPane& pane)
 {
     if (!QAccessible::isActive() || !pane.hasFocus())
         return;
-    Announce(pane, QAccessible::SelectionWithin);
+    AnnouncePart(pane, QAccessible::SelectionWithin);
     if (pane.FocusEntry().id != kNoEntry)
-        Announce(pane, QAccessible::Focus, pane.FocusRow());
+        AnnouncePart(pane, QAccessible::Focus, pane.FocusRow());
 }
