@@ -188,11 +188,11 @@ void SelectAll(benchmark::State& state)
     state.counters["reads"] = reads.Count();
 }
 
-std::unique_ptr<MNDatabase> FilledScratch(benchmark::State* timed = nullptr)
+std::unique_ptr<MNDatabase> FilledScratch(int count, benchmark::State* timed = nullptr)
 {
     auto database = OpenScratch();
-    SampleEntries sample(*database, kBulkEntries);
-    std::vector<EntryRecord> records(kBulkEntries);
+    SampleEntries sample(*database, count);
+    std::vector<EntryRecord> records(count);
     std::ranges::generate(records, [&] { return sample.NextAddress(); });
 
     const auto start = std::chrono::steady_clock::now();
@@ -205,7 +205,7 @@ std::unique_ptr<MNDatabase> FilledScratch(benchmark::State* timed = nullptr)
 void BulkAdd(benchmark::State& state)
 {
     for (auto _ : state)
-        FilledScratch(&state);
+        FilledScratch(kBulkEntries, &state);
 }
 
 // The rows of one table, ready to be bound.
@@ -269,11 +269,13 @@ private:
     std::string mBytes;
 };
 
+// The rows that adding so many entries writes, inserted again one by one into an empty database, in one transaction:
+// the least SQLite does for the work. The argument is the number of entries.
 void BareInserts(benchmark::State& state)
 {
     std::vector<TableRows> tables;
     {
-        const SQLite::Database filled = BareConnection(*FilledScratch());
+        const SQLite::Database filled = BareConnection(*FilledScratch(static_cast<int>(state.range(0))));
         tables.emplace_back(filled, "entries", "id");
         for (const char* derived : {"item_use", "phone_numbers", "words_pending"})
             tables.emplace_back(filled, derived, "entry");
@@ -331,7 +333,8 @@ BENCHMARK(WordSearchAfterImport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareLikeAfterImport)->Unit(benchmark::kMillisecond);
 BENCHMARK(SelectAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BulkAdd)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareInserts)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareInserts)->Arg(kBulkEntries / 10)->Iterations(10)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareInserts)->Arg(kBulkEntries)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 Ratio AgainstSmallBook(const std::string& work, const std::string& benchmark, bool searched)
@@ -355,7 +358,7 @@ const Targets kTargets{
     Ratio{"indexed word search, against a LIKE over the searched columns", "IndexedWordSearch", "BareLikeScan", 0.01},
     Ratio{"indexed word search, against the bare word index", "IndexedWordSearch", "BareWordIndex", 2, 1ms},
     Ratio{"word search right after an import of 100,000", "WordSearchAfterImport", "BareLikeAfterImport", 1},
-    Ratio{"add 100,000 entries, against bare inserts", "BulkAdd", "BareInserts", 2},
+    Ratio{"add 100,000 entries, against bare inserts", "BulkAdd", "BareInserts/" + std::to_string(kBulkEntries), 2},
     Limit{"select all, with its counts", "SelectAll", "reads", 0},
     Limit{"the engine's memory with one list open", "ListMemory", "MiB", 60},
 };

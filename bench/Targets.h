@@ -10,7 +10,8 @@
 #include <string>
 #include <variant>
 
-/// A benchmark is named by its function and arguments. Real time per iteration is compared.
+/// A benchmark is named by its function and arguments. Real time per iteration is compared; of a benchmark repeated,
+/// its fastest repetition, which other work on the machine slowed least.
 struct Ratio
 {
     std::string work;
@@ -18,6 +19,18 @@ struct Ratio
     std::string baseline;
     double atMost = 1;
     std::chrono::duration<double> orUnder{}; ///< a time that meets the target whatever the ratio
+};
+
+/// How much faster a work grows with the size than a baseline does: (large / small) / (baseline large / small).
+/// For a growth that the engine itself cannot keep linear.
+struct Growth
+{
+    std::string work;
+    std::string large;
+    std::string small;
+    std::string baselineLarge;
+    std::string baselineSmall;
+    double atMost = 1;
 };
 
 /// A bound on one of a benchmark's counters, for what is not a time.
@@ -32,5 +45,5 @@ struct Limit
 /// Adds its rows to the report. Those whose benchmarks were filtered out are left out.
 struct Targets
 {
-    Targets(std::initializer_list<std::variant<Ratio, Limit>> targets);
+    Targets(std::initializer_list<std::variant<Ratio, Growth, Limit>> targets);
 };

@@ -13,9 +13,11 @@
 
 namespace {
 
-std::vector<std::variant<Ratio, Limit>>& AllTargets()
+using Target = std::variant<Ratio, Growth, Limit>;
+
+std::vector<Target>& AllTargets()
 {
-    static std::vector<std::variant<Ratio, Limit>> targets;
+    static std::vector<Target> targets;
     return targets;
 }
 
@@ -32,14 +34,14 @@ public:
             if (run.error_occurred)
                 mAllMet = false;
             else if (run.run_type == Run::RT_Iteration)
-                mRuns.insert_or_assign(name.function_name + (name.args.empty() ? "" : "/" + name.args), run);
+                KeepFastest(name.function_name + (name.args.empty() ? "" : "/" + name.args), run);
         }
     }
 
     // Answers whether every benchmark ran and every target was met.
     bool PrintTargets()
     {
-        std::printf("\n%-58s %12s %10s  %s\n", "work", "time", "result", "target");
+        std::printf("\n%-64s %12s %10s  %s\n", "work", "time", "result", "target");
         for (const auto& target : AllTargets())
             std::visit([this](const auto& row) { Print(row); }, target);
         return mAllMet;
@@ -48,10 +50,15 @@ public:
 private:
     static constexpr double kMsPerSecond = 1000;
 
-    double SecondsOf(const std::string& name) const
+    static double SecondsOf(const Run& run) { return run.real_accumulated_time / static_cast<double>(run.iterations); }
+
+    double SecondsOf(const std::string& name) const { return SecondsOf(mRuns.at(name)); }
+
+    void KeepFastest(const std::string& name, const Run& run)
     {
-        const Run& run = mRuns.at(name);
-        return run.real_accumulated_time / static_cast<double>(run.iterations);
+        const auto [kept, isFirst] = mRuns.try_emplace(name, run);
+        if (!isFirst && SecondsOf(run) < SecondsOf(kept->second))
+            kept->second = run;
     }
 
     void Print(const Ratio& target)
@@ -60,11 +67,26 @@ private:
             return;
         const double seconds = SecondsOf(target.measured);
         const double ratio = seconds / SecondsOf(target.baseline);
-        std::printf("%-58s %9.3f ms %8.3g x  at most %g x", target.work.c_str(), seconds * kMsPerSecond, ratio,
+        std::printf("%-64s %9.3f ms %8.3g x  at most %g x", target.work.c_str(), seconds * kMsPerSecond, ratio,
                     target.atMost);
         if (target.orUnder.count() > 0)
             std::printf(", or under %g ms", target.orUnder.count() * kMsPerSecond);
         Conclude(ratio <= target.atMost || seconds < target.orUnder.count());
+    }
+
+    void Print(const Growth& target)
+    {
+        const auto growth = [this](const std::string& large, const std::string& small) {
+            return mRuns.contains(large) && mRuns.contains(small) ? SecondsOf(large) / SecondsOf(small) : 0.0;
+        };
+        const double grows = growth(target.large, target.small);
+        const double baselineGrows = growth(target.baselineLarge, target.baselineSmall);
+        if (grows == 0 || baselineGrows == 0)
+            return;
+        const double ratio = grows / baselineGrows;
+        std::printf("%-64s %9.3f ms %8.3g x  at most %g x (%.3g x against %.3g x)", target.work.c_str(),
+                    SecondsOf(target.large) * kMsPerSecond, ratio, target.atMost, grows, baselineGrows);
+        Conclude(ratio <= target.atMost);
     }
 
     void Print(const Limit& target)
@@ -72,7 +94,7 @@ private:
         if (!mRuns.contains(target.benchmark))
             return;
         const double value = mRuns.at(target.benchmark).counters.at(target.counter);
-        std::printf("%-58s %12s %10.4g  at most %g %s", target.work.c_str(), "", value, target.atMost,
+        std::printf("%-64s %12s %10.4g  at most %g %s", target.work.c_str(), "", value, target.atMost,
                     target.counter.c_str());
         Conclude(value <= target.atMost);
     }
@@ -89,7 +111,7 @@ private:
 
 } // namespace
 
-Targets::Targets(std::initializer_list<std::variant<Ratio, Limit>> targets)
+Targets::Targets(std::initializer_list<Target> targets)
 {
     AllTargets().insert(AllTargets().end(), targets);
 }
