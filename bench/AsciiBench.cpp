@@ -1,4 +1,5 @@
 // Importing and exporting addresses in the usual field order.
+#include "Probes.h"
 #include "SampleBook.h"
 #include "Targets.h"
 #include "rvdb/AccessMgr.h"
@@ -122,14 +123,28 @@ void AddImportedEntries(benchmark::State& state)
     }
 }
 
+// The rows that importing the same file wrote, inserted again by bare SQLite. The argument is the number of addresses.
+void BareImportGrowth(benchmark::State& state)
+{
+    const WrittenRows rows(*OpenImported(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto database = OpenScratch();
+        state.ResumeTiming();
+        rows.InsertInto(*database);
+    }
+}
+
 // A run of half a second or less is easily decided by other work on the machine.
 BENCHMARK(AsciiExport)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareExport)->Iterations(10)->Unit(benchmark::kMillisecond);
 // Other work on the machine decides a growth measured once; the fastest of three repetitions is kept.
 BENCHMARK(ImportGrowth)->Arg(kAddresses / 10)->Iterations(10)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportGrowth)->Arg(kAddresses)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(AddImportedEntries)->Arg(kAddresses / 10)->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(AddImportedEntries)->Arg(kAddresses)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddImportedEntries)->Arg(kAddresses / 10)->Iterations(10)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddImportedEntries)->Arg(kAddresses)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareImportGrowth)->Arg(kAddresses / 10)->Iterations(10)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareImportGrowth)->Arg(kAddresses)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 std::string At(const std::string& benchmark, int addresses)
 {
@@ -139,11 +154,11 @@ std::string At(const std::string& benchmark, int addresses)
 const std::string kImport = At("ImportGrowth", kAddresses);
 
 // Bare SQLite inserting the same rows one by one grows faster than the number of rows, for the indexes by name,
-// company, zip code and phone number take each at a random place. The import may grow a tenth faster at most.
+// company, zip code, date and phone number take each at a random place. The import may grow a tenth faster at most.
 const Targets kTargets{
-    Ratio{"import 100,000 addresses", kImport, At("BareInserts", kAddresses), 3},
+    Ratio{"import 100,000 addresses", kImport, At("BareImportGrowth", kAddresses), 3},
     Growth{"import grows from 10,000 to 100,000, against bare inserts", kImport, At("ImportGrowth", kAddresses / 10),
-           At("BareInserts", kAddresses), At("BareInserts", kAddresses / 10), 1.1},
+           At("BareImportGrowth", kAddresses), At("BareImportGrowth", kAddresses / 10), 1.1},
     Ratio{"import 100,000, against adding them in one transaction", kImport, At("AddImportedEntries", kAddresses), 1.5},
     Ratio{"export 100,000 addresses", "AsciiExport", "BareExport", 3},
     Limit{"memory while importing, MiB", kImport, "MiB", 60},

@@ -18,7 +18,8 @@ const MNSystem& Installation()
 {
     static const QTemporaryDir temporary;
     static const MNSystem installation = [] {
-        const QString folder = QDir(qEnvironmentVariable("RVAB_BENCH_DIR", temporary.path())).absoluteFilePath("rvab");
+        const QString chosen = qEnvironmentVariable("RVAB_BENCH_DIR");
+        const QString folder = QDir(chosen.isEmpty() ? temporary.path() : chosen).absoluteFilePath("rvab");
         Require(MNSystem::Install(folder));
         MNSystem system(folder);
         Require(system.Open());

@@ -188,11 +188,11 @@ void SelectAll(benchmark::State& state)
     state.counters["reads"] = reads.Count();
 }
 
-std::unique_ptr<MNDatabase> FilledScratch(int count, benchmark::State* timed = nullptr)
+std::unique_ptr<MNDatabase> FilledScratch(benchmark::State* timed = nullptr)
 {
     auto database = OpenScratch();
-    SampleEntries sample(*database, count);
-    std::vector<EntryRecord> records(count);
+    SampleEntries sample(*database, kBulkEntries);
+    std::vector<EntryRecord> records(kBulkEntries);
     std::ranges::generate(records, [&] { return sample.NextAddress(); });
 
     const auto start = std::chrono::steady_clock::now();
@@ -205,93 +205,18 @@ std::unique_ptr<MNDatabase> FilledScratch(int count, benchmark::State* timed = n
 void BulkAdd(benchmark::State& state)
 {
     for (auto _ : state)
-        FilledScratch(kBulkEntries, &state);
+        FilledScratch(&state);
 }
 
-// The rows of one table, ready to be bound.
-class TableRows
-{
-public:
-    TableRows(const SQLite::Database& sql, const std::string& table, const std::string& order)
-        : mInsert("INSERT INTO " + table)
-    {
-        SQLite::Statement rows(sql, "SELECT * FROM " + table + " ORDER BY " + order);
-        mColumns = rows.getColumnCount();
-        for (int column = 0; column < mColumns; ++column)
-            mInsert += column == 0 ? " VALUES(?" : ", ?";
-        mInsert += ')';
-        while (rows.executeStep()) {
-            for (int column = 0; column < mColumns; ++column)
-                Add(rows.getColumn(column));
-        }
-    }
-
-    void InsertInto(const SQLite::Database& sql) const
-    {
-        SQLite::Statement insert(sql, mInsert);
-        int column = 0;
-        for (const Value& value : mValues) {
-            if (value.type == SQLITE_INTEGER)
-                insert.bind(++column, value.number);
-            else if (value.type == SQLITE_TEXT)
-                insert.bindNoCopy(++column, &mBytes[value.number]);
-            else
-                insert.bindNoCopy(++column, &mBytes[value.number], value.size);
-            if (column == mColumns) {
-                insert.exec();
-                insert.reset();
-                column = 0;
-            }
-        }
-    }
-
-private:
-    struct Value
-    {
-        int type;
-        int size;
-        std::int64_t number; // or where the bytes begin
-    };
-
-    void Add(const SQLite::Column& value)
-    {
-        if (value.isInteger()) {
-            mValues.push_back({SQLITE_INTEGER, 0, value.getInt64()});
-        } else {
-            mValues.push_back({value.getType(), value.getBytes(), std::ssize(mBytes)});
-            mBytes += value.getString() + '\0';
-        }
-    }
-
-    std::string mInsert;
-    int mColumns = 0;
-    std::vector<Value> mValues;
-    std::string mBytes;
-};
-
-// The rows that adding so many entries writes, inserted again one by one into an empty database, in one transaction:
-// the least SQLite does for the work. The argument is the number of entries.
+// The rows that adding the entries wrote, inserted again by bare SQLite.
 void BareInserts(benchmark::State& state)
 {
-    std::vector<TableRows> tables;
-    {
-        const SQLite::Database filled = BareConnection(*FilledScratch(static_cast<int>(state.range(0))));
-        tables.emplace_back(filled, "entries", "id");
-        for (const char* derived : {"item_use", "phone_numbers", "words_pending"})
-            tables.emplace_back(filled, derived, "entry");
-    }
+    const WrittenRows rows(*FilledScratch());
     for (auto _ : state) {
         state.PauseTiming();
         const auto database = OpenScratch();
-        SQLite::Database& sql = database->GetStore().Sql(); // for the same settings
         state.ResumeTiming();
-
-        database->GetStore().WithLargeCache([&] {
-            SQLite::Transaction transaction(sql);
-            for (const TableRows& table : tables)
-                table.InsertInto(sql);
-            transaction.commit();
-        });
+        rows.InsertInto(*database);
     }
 }
 
@@ -329,12 +254,12 @@ BENCHMARK(BareIds)->Unit(benchmark::kMillisecond);
 BENCHMARK(IndexedWordSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareLikeScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareWordIndex)->Unit(benchmark::kMillisecond);
-BENCHMARK(WordSearchAfterImport)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareLikeAfterImport)->Unit(benchmark::kMillisecond);
+// Close to its target, so that a busy moment does not decide it.
+BENCHMARK(WordSearchAfterImport)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareLikeAfterImport)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(SelectAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BulkAdd)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareInserts)->Arg(kBulkEntries / 10)->Iterations(10)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareInserts)->Arg(kBulkEntries)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareInserts)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 Ratio AgainstSmallBook(const std::string& work, const std::string& benchmark, bool searched)
@@ -358,7 +283,7 @@ const Targets kTargets{
     Ratio{"indexed word search, against a LIKE over the searched columns", "IndexedWordSearch", "BareLikeScan", 0.01},
     Ratio{"indexed word search, against the bare word index", "IndexedWordSearch", "BareWordIndex", 2, 1ms},
     Ratio{"word search right after an import of 100,000", "WordSearchAfterImport", "BareLikeAfterImport", 1},
-    Ratio{"add 100,000 entries, against bare inserts", "BulkAdd", "BareInserts/" + std::to_string(kBulkEntries), 2},
+    Ratio{"add 100,000 entries, against bare inserts", "BulkAdd", "BareInserts", 2},
     Limit{"select all, with its counts", "SelectAll", "reads", 0},
     Limit{"the engine's memory with one list open", "ListMemory", "MiB", 60},
 };

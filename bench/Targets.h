@@ -33,7 +33,7 @@ struct Growth
     double atMost = 1;
 };
 
-/// A bound on one of a benchmark's counters, for what is not a time.
+/// A bound on one of a benchmark's counters, for what is not a time; of a benchmark repeated, its largest value.
 struct Limit
 {
     std::string work;

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -34,7 +35,7 @@ public:
             if (run.error_occurred)
                 mAllMet = false;
             else if (run.run_type == Run::RT_Iteration)
-                KeepFastest(name.function_name + (name.args.empty() ? "" : "/" + name.args), run);
+                Keep(name.function_name + (name.args.empty() ? "" : "/" + name.args), run);
         }
     }
 
@@ -54,11 +55,16 @@ private:
 
     double SecondsOf(const std::string& name) const { return SecondsOf(mRuns.at(name)); }
 
-    void KeepFastest(const std::string& name, const Run& run)
+    // Of a benchmark repeated, its fastest repetition and the largest of each counter.
+    void Keep(const std::string& name, const Run& run)
     {
         const auto [kept, isFirst] = mRuns.try_emplace(name, run);
         if (!isFirst && SecondsOf(run) < SecondsOf(kept->second))
             kept->second = run;
+        for (const auto& [counter, value] : run.counters) {
+            double& peak = mPeaks[name].try_emplace(counter, value.value).first->second;
+            peak = std::max(peak, value.value);
+        }
     }
 
     void Print(const Ratio& target)
@@ -91,9 +97,9 @@ private:
 
     void Print(const Limit& target)
     {
-        if (!mRuns.contains(target.benchmark))
+        if (!mPeaks.contains(target.benchmark))
             return;
-        const double value = mRuns.at(target.benchmark).counters.at(target.counter);
+        const double value = mPeaks.at(target.benchmark).at(target.counter);
         std::printf("%-64s %12s %10.4g  at most %g %s", target.work.c_str(), "", value, target.atMost,
                     target.counter.c_str());
         Conclude(value <= target.atMost);
@@ -106,6 +112,7 @@ private:
     }
 
     std::map<std::string, Run> mRuns;
+    std::map<std::string, std::map<std::string, double>> mPeaks;
     bool mAllMet = true;
 };
 
