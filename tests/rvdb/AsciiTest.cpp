@@ -20,15 +20,24 @@ namespace {
 
 using enum FieldKind;
 
-/// Each record as "line:field|field", or "line!" for a faulty one.
+/// Each record as "line:field|field", or "line!" for a faulty one and "first-last!" for one of several lines; or else
+/// why the file is refused.
 QStringList Records(QByteArray bytes)
 {
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     DelimitedReader reader(file);
+    if (QString problem; Failed(reader.Begin(problem)))
+        return {problem};
     QStringList records;
-    for (DelimitedRecord record; !Failed(reader.Next(record));)
-        records += QString::number(record.line) + (record.fields.isEmpty() ? "!" : ':' + record.fields.join('|'));
+    for (DelimitedRecord record; !Failed(reader.Next(record));) {
+        const QString first = QString::number(record.line);
+        const QString last = QString::number(record.line + record.lineCount - 1);
+        if (record.fault == DelimitedRecord::Fault::None)
+            records += first + ':' + record.fields.join('|');
+        else
+            records += (record.lineCount > 1 ? first + '-' + last : first) + '!';
+    }
     return records;
 }
 
@@ -63,7 +72,7 @@ FieldOrders OrdersOf(FieldOrder address, FieldOrder call = {})
     return orders;
 }
 
-TEST(DelimitedTextTest, ReadsWhatSpreadsheetsWriteAndLosesOnlyTheFaultyLine)
+TEST(DelimitedTextTest, ReadsWhatSpreadsheetsWriteAndLosesOnlyTheFaultyRecord)
 {
     const QByteArray longLine(DelimitedReader::kMaxRecordBytes * 3, 'x');
     const std::vector<std::pair<QByteArray, QStringList>> cases{
@@ -72,13 +81,46 @@ TEST(DelimitedTextTest, ReadsWhatSpreadsheetsWriteAndLosesOnlyTheFaultyLine)
         {"\"say \"\"hi\"\", ok\",5\" disk", {"1:say \"hi\", ok|5\" disk"}},
         {"\"one\r\ntwo<cr>three\",x\r\nnext", {"1:one\ntwo\nthree|x", "3:next"}},
         {"Ren\xC3\xA9\nRen\xE9 \x80", {"1:René", "2:René €"}},
-        {"\"open,a\ngood\n\"also\",good", {"1!", "2:good", "3:also|good"}},
-        {"\"a\"b\ngood\n\"never closed", {"1!", "2:good", "3!"}},
+        {"\"open,a\ngood\n\"also\",good\nnext", {"1-3!", "4:next"}},
+        {"\"Line one\nLine two\";\"Friends\"\r\n\"Quill\",\"Ada\"", {"1-2!", "3:Quill|Ada"}},
+        {"\"a\"b\ngood\n\"never closed\nlast", {"1!", "2:good", "3!", "4:last"}},
         {QByteArray("a\0b\ngood", 8), {"1!", "2:good"}},
+        {QByteArray("\"a\0\nb\",c\ngood", 13), {"1-2!", "3:good"}},
         {longLine + "\r\ngood", {"1!", "2:good"}},
     };
     for (const auto& [bytes, records] : cases)
         EXPECT_EQ(Records(bytes), records) << bytes.left(60).toStdString();
+}
+
+TEST(DelimitedTextTest, ReadsSemicolonsOrTabsWhereTheFirstLinesHaveNoCommaAndTheSameNumberOfThem)
+{
+    const std::vector<std::pair<QByteArray, QStringList>> cases{
+        {"Quill;Ada\r\nDoe;Jo\r\n", {"1:Quill|Ada", "2:Doe|Jo"}},
+        {"\"Quill\";\"Line one\nLine two\";\"Friends\"\n\n\"Doe, Jo\";\"\";\"\"\"x\"\"\"\n;;\n\x1A",
+         {"1:Quill|Line one\nLine two|Friends", "4:Doe, Jo||\"x\"", "5:||"}},
+        {"Quill\tAda\t\tFriends\r\nDoe\t Jo \t\"a;b\"\t\r\n", {"1:Quill|Ada||Friends", "2:Doe|Jo|a;b|"}},
+        {"a;b\n\"c;d\ne;f", {"1:a|b", "2!", "3:e|f"}},     // a quote never closed holds only its line
+        {"a;b,c\n\"d;e\",f\tg", {"1:a;b|c", "2:d;e|f\tg"}}, // one comma outside quotes makes a comma file
+        {"Quill\n\"a;b\"\n", {"1:Quill", "2:a;b"}},
+        {"a;b\tc\nd;e", {"1:a|b\tc", "2:d|e"}},
+    };
+    for (const auto& [bytes, records] : cases)
+        EXPECT_EQ(Records(bytes), records) << bytes.left(60).toStdString();
+}
+
+TEST(DelimitedTextTest, RefusesAFileWhoseSeparatorOrEncodingCannotBeRead)
+{
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {"a;b\nc;d;e\n\"f,g\";h\n", FormatString(Str::SeparatorUnknown, 3, "1 to 2", "0")},
+        {"a;b\tc\nd;e\tf", FormatString(Str::SeparatorUnknown, 2, "1", "1")},
+        {"a\tb\n  \nc;d\n", FormatString(Str::SeparatorUnknown, 2, "0 to 1", "0 to 1")},
+        {QByteArray("\xFF\xFE" "a\0,\0b\0\r\0 \0", 12), FormatString(Str::FileIsNotUtf8, "UTF-16")},
+        {QByteArray("\xFE\xFF\0a", 4), FormatString(Str::FileIsNotUtf8, "UTF-16")},
+        {QByteArray("\xFF\xFE\0\0a\0\0\0", 8), FormatString(Str::FileIsNotUtf8, "UTF-32")},
+        {QByteArray("\0\0\xFE\xFF\0\0\0a", 8), FormatString(Str::FileIsNotUtf8, "UTF-32")},
+    };
+    for (const auto& [bytes, problem] : cases)
+        EXPECT_EQ(Records(bytes), QStringList{problem}) << bytes.left(60).toStdString();
 }
 
 TEST(DelimitedTextTest, WritesLineBreaksAsMarkersAndMarksTextThatLooksLikeOne)

@@ -33,6 +33,10 @@ inline constexpr StrId ValueNotUnderstood{34620};
 inline constexpr StrId ValueCut{34621};
 inline constexpr StrId StatusUnknown{34622};
 inline constexpr StrId CategoryNotAdded{34623};
+inline constexpr StrId LineIsInSkippedRecord{34624};
+inline constexpr StrId LineIsHeading{34625};
+inline constexpr StrId FileIsNotUtf8{34626};
+inline constexpr StrId SeparatorUnknown{34627};
 
 } // namespace Str
 

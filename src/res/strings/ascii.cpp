@@ -33,6 +33,13 @@ const StringTable kStrings{
     {Str::ValueCut, "%s \"%s\" was cut to %d characters"},
     {Str::StatusUnknown, "there is no status \"%s\"; it is \"%s\" instead"},
     {Str::CategoryNotAdded, "the category \"%s\" could not be added"},
+    {Str::LineIsInSkippedRecord, "it continues line %d, which was skipped"},
+    {Str::LineIsHeading, "it is a heading, the names of the fields in their columns"},
+    {Str::FileIsNotUtf8, "The file is in %s, and cannot be imported.  Save it as UTF-8 and import it again."},
+    {Str::SeparatorUnknown,
+     "The file cannot be imported, for what separates its fields cannot be told: none of its first %d lines has a "
+     "comma outside quotes, and they have %s semicolons and %s tabs each.  Save it with commas, semicolons or tabs "
+     "between the fields, the same number in each line."},
 };
 
 } // namespace

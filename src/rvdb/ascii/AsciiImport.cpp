@@ -6,6 +6,8 @@
 #include "rvdb/ascii/DelimitedText.h"
 #include "rvos/Errors.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -48,6 +50,8 @@ Status RVDBAsciiImport::Run(QIODevice& file, RVTaskFeedbackProtocol& feedback)
 
 Status RVDBAsciiImport::ImportAll(QIODevice& file, RVTaskFeedbackProtocol& feedback)
 {
+    // Whatever an earlier import logged is no longer true, and this one may log nothing.
+    QFile::remove(LogPath(mDatabase));
     if (!mDatabase.CanAddEntries())
         return Status::NoRights;
     const RecordLock keepsCategories = mDatabase.WhoCat().LockForAssign(WhoCatSort::Category);
@@ -55,6 +59,13 @@ Status RVDBAsciiImport::ImportAll(QIODevice& file, RVTaskFeedbackProtocol& feedb
         return Status::Locked;
 
     DelimitedReader reader(file);
+    QString problem;
+    if (const Status status = reader.Begin(problem); Failed(status)) {
+        if (problem.isEmpty())
+            return status;
+        RVErrorRecord::ShowText(problem);
+        return Status::Reported;
+    }
     for (Status read = Status::Ok; read != Status::End;) {
         if (const Status status = feedback.ReportProgress(reader.BytesRead(), file.size()); Failed(status))
             return status;
@@ -107,13 +118,20 @@ Status RVDBAsciiImport::AddBatch(DelimitedReader& reader, Status& read)
 
 std::optional<EntryRecord> RVDBAsciiImport::Take(const DelimitedRecord& line)
 {
+    const bool isFirst = !std::exchange(mHasTakenLine, true);
     if (line.fault != DelimitedRecord::Fault::None) {
         Skip(line.line, LoadString(ReasonFor(line.fault)));
+        for (std::int64_t next = line.line + 1; next < line.line + line.lineCount; ++next)
+            Skip(next, FormatString(Str::LineIsInSkippedRecord, line.line));
         return std::nullopt;
     }
     // An empty row of a spreadsheet.
     if (std::ranges::all_of(line.fields, &QString::isEmpty))
         return std::nullopt;
+    if (isFirst && mLines.IsHeading(line.fields)) {
+        Skip(line.line, LoadString(Str::LineIsHeading));
+        return std::nullopt;
+    }
 
     std::optional<EntryRecord> record = mLines.Read(line.fields);
     if (!record) {

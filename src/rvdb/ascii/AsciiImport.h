@@ -1,5 +1,6 @@
 // Adds the entries of an ASCII file to the open database, in batches, so that a cancel keeps whole entries only.
-// A bad line is skipped. It is logged beside the database, as is every value that had to be cut or left out.
+// A bad line is skipped, and so is a heading line. It is logged beside the database, as is every value that had to be
+// cut or left out; an import that logs nothing leaves no log.
 #pragma once
 
 #include "rvdb/ascii/LineImporter.h"
@@ -46,6 +47,7 @@ private:
     LineImporter mLines;
     Counts mCounts;
     QSaveFile mLog;
+    bool mHasTakenLine = false;
     bool mHasLogged = false;
     bool mLogUnopened = false;
 };

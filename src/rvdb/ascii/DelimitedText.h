@@ -1,4 +1,5 @@
-// The syntax of ASCII files: records of fields with commas between them. docs/file-formats.md describes it.
+// The syntax of ASCII files: records of fields with commas between them, or semicolons or tabs as spreadsheets write
+// them. docs/file-formats.md describes it.
 #pragma once
 
 #include "rvos/Status.h"
@@ -23,16 +24,22 @@ struct DelimitedRecord
     std::int64_t line = 0; ///< on which it begins, from 1
     QStringList fields;    ///< none when it has a fault
     Fault fault = Fault::None;
+    int lineCount = 1; ///< of the file, that it spans
 };
 
-/// Reads a file of any size in a buffer of a fixed one. A faulty record costs only its first line, so that a stray
-/// quote does not swallow the good lines after it.
+/// Reads a file of any size in a buffer of a fixed one. A faulty record costs the lines it spans, and a quote that is
+/// never closed only its own line, so that a stray quote does not swallow the good lines after it.
 class DelimitedReader
 {
 public:
     static constexpr qsizetype kMaxRecordBytes = 1 << 20;
 
     explicit DelimitedReader(QIODevice& file) : mFile(file) {}
+
+    /// Tells the separator from the first lines, before any record is read. Fails with Status::BadArgument, and
+    /// `problem` saying what was found, for a file in UTF-16 or UTF-32 or one whose separator cannot be told.
+    Status Begin(QString& problem);
+    char Separator() const { return mSeparator; }
 
     /// Status::End after the last record. Empty lines are passed over.
     Status Next(DelimitedRecord& record);
@@ -49,4 +56,5 @@ private:
     std::int64_t mDropped = 0; ///< bytes that came before the buffer
     std::int64_t mLine = 1;
     bool mIsAtEnd = false;
+    char mSeparator = ',';
 };

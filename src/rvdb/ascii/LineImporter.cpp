@@ -66,6 +66,24 @@ std::optional<EntryRecord> LineImporter::Read(const QStringList& fields)
     return record;
 }
 
+bool LineImporter::IsHeading(const QStringList& fields) const
+{
+    qsizetype count = fields.size();
+    while (count > 0 && fields[count - 1].isEmpty())
+        --count;
+    const auto isHeadingOf = [&](EntryType type) {
+        const FieldOrder& order = mLayout.orders[type];
+        if (count == 0 || count > std::ssize(order))
+            return false;
+        for (qsizetype column = 0; column < count; ++column) {
+            if (fields[column].trimmed().compare(mNamer(type, order[column]).trimmed(), Qt::CaseInsensitive) != 0)
+                return false;
+        }
+        return true;
+    };
+    return mLayout.type ? isHeadingOf(*mLayout.type) : std::ranges::any_of(kAsciiTypes, isHeadingOf);
+}
+
 // The two orders may have the Type field in different places. Should both fit, the number of fields decides.
 std::optional<EntryType> LineImporter::TypeOf(const QStringList& fields) const
 {

@@ -28,6 +28,10 @@ public:
     /// Nothing for a bad line. Categories that the database lacks are added to the user's own.
     std::optional<EntryRecord> Read(const QStringList& fields);
 
+    /// Whether each field names the field of its column, as the first line of a spreadsheet may. Empty fields at the
+    /// end are passed over.
+    bool IsHeading(const QStringList& fields) const;
+
     /// About the last line: why it is bad, or else which of its values were cut or left out.
     const QStringList& Remarks() const { return mRemarks; }
 
