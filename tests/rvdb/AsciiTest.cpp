@@ -245,6 +245,74 @@ TEST(AsciiTest, SkipsAndLogsBadLinesAndLogsWhatItCuts)
     EXPECT_EQ(book->WhoCat().Find(WhoCatKind::PersonalCatName, "Never"), nullptr);
 }
 
+TEST(AsciiTest, SkipsAHeadingLineAndEveryLineOfARefusedRecord)
+{
+    TestDatabase book;
+    const QString logPath = RVDBAsciiImport::LogPath(book.Database());
+    EXPECT_OK(RvosReplaceFile(logPath, "Line 9 was skipped: an earlier import\n"));
+    const auto name = [](FieldKind kind) { return QString("#%1").arg(int(kind)).toUtf8(); };
+    const QByteArray heading = name(LastName) + ";" + name(FirstName) + "; " + name(Text) + " ;" + name(Category);
+    ModalScript script;
+    script.ExpectMessage("Entries imported: 2\nLines skipped: 3\nValues cut or left out: 0");
+    EXPECT_OK(Import(book.Database(),
+                     heading + "\r\n"
+                               "\"Quill\";\"Ada\";\"Line one\r\nLine two\";\"Friends\"\r\n"
+                               "\"Doe\";\"\";\"Line one\r\nLine two\" x;\"Friends\"\r\n"
+                               "Doe;Jo;;\r\n",
+                     {OrdersOf({LastName, FirstName, Text, Category}), EntryType::Address})
+                  .status);
+
+    QByteArray log;
+    EXPECT_OK(RvosReadFile(logPath, log));
+    EXPECT_EQ(log, "Line 1 was skipped: it is a heading, the names of the fields in their columns.\n"
+                   "Line 4 was skipped: a quoted field does not end with a quote, or a quote inside it is not doubled.\n"
+                   "Line 5 was skipped: it continues line 4, which was skipped.\n");
+    const EntryRecord ada = book.Read(1);
+    EXPECT_EQ(ada.address.last + '|' + ada.address.first + '|' + ada.notes.text, "Quill|Ada|Line one\nLine two");
+    EXPECT_THAT(book->WhoCat().Names(ada.categories, book->User().Number()), testing::ElementsAre("Friends"));
+    EXPECT_EQ(book.Read(2).address.last, "Doe");
+    EXPECT_EQ(book->WhoCat().Find(WhoCatKind::PersonalCatName, name(Category)), nullptr);
+    EXPECT_EQ(book->EntriesOfType(EntryType::Address).Count(), 2);
+
+    // In a mixed file the heading may be that of either order; only the first line can be one.
+    const auto orders = OrdersOf({Type, LastName}, {Type, Date, NameCompany, Text});
+    const QByteArray mixedHeading = name(Type) + "," + name(Date) + "," + name(NameCompany) + ",";
+    script.ExpectMessage("Entries imported: 1\nLines skipped: 2\nValues cut or left out: 0");
+    EXPECT_OK(Import(book.Database(), mixedHeading + "\nAddress,Roe\n" + mixedHeading, {orders, {}}).status);
+    EXPECT_OK(RvosReadFile(logPath, log));
+    EXPECT_EQ(log, "Line 1 was skipped: it is a heading, the names of the fields in their columns.\n"
+                   "Line 3 was skipped: its Type is neither \"Address\" nor \"Phone Call\".\n");
+    EXPECT_EQ(book.Read(3).address.last, "Roe");
+}
+
+TEST(AsciiTest, RefusesAFileItCannotReadBeforeImportingAnythingAndLeavesNoOldLog)
+{
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        // A joiner's CR, read byte by byte, once let a fragment through.
+        {QByteArray("\xFF\xFEQ\0u\0i\0l\0l\0\r\0\n\0=\0\xD8\0\x0D\x20i\0\xDC\0", 28),
+         FormatString(Str::FileIsNotUtf8, "UTF-16")},
+        {"Quill;Ada\nDoe;Jo;Friends\n", FormatString(Str::SeparatorUnknown, 2, "1 to 2", "0")},
+    };
+    for (const auto& [bytes, problem] : cases) {
+        TestDatabase book;
+        const QString logPath = RVDBAsciiImport::LogPath(book.Database());
+        EXPECT_OK(RvosReplaceFile(logPath, "Line 1 was skipped: an earlier import\n"));
+        ModalScript script;
+        script.ExpectMessage(problem);
+        const Imported result = Import(book.Database(), bytes, {OrdersOf({LastName, FirstName}), EntryType::Address});
+        EXPECT_EQ(result.status, ::Status::Reported);
+        EXPECT_EQ(book->EntriesOfType(EntryType::Address).Count(), 0) << problem.toStdString();
+        EXPECT_FALSE(QFile::exists(logPath));
+    }
+
+    TestDatabase book;
+    const QString logPath = RVDBAsciiImport::LogPath(book.Database());
+    EXPECT_OK(RvosReplaceFile(logPath, "Line 1 was skipped: an earlier import\n"));
+    EXPECT_OK(Import(book.Database(), "Quill;Ada\n", {OrdersOf({LastName, FirstName}), EntryType::Address}).status);
+    EXPECT_EQ(book.Read(1).address.first, "Ada");
+    EXPECT_FALSE(QFile::exists(logPath));
+}
+
 TEST(AsciiTest, ACancelKeepsTheEntriesOfTheLinesBeforeIt)
 {
     struct CancelsOnceBegun : RVTaskFeedbackProtocol
