@@ -16,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace {
 
 using enum FieldKind;
@@ -56,11 +58,12 @@ struct Imported
 };
 
 Imported Import(MNDatabase& database, QByteArray bytes, const ImportLayout& layout,
-                RVTaskFeedbackProtocol& feedback = SilentFeedback())
+                RVTaskFeedbackProtocol& feedback = SilentFeedback(),
+                RVFieldNamer namer = [](EntryType, FieldKind kind) { return QString("#%1").arg(int(kind)); })
 {
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
-    RVDBAsciiImport importer(database, layout, [](EntryType, FieldKind kind) { return QString("#%1").arg(int(kind)); });
+    RVDBAsciiImport importer(database, layout, std::move(namer));
     return {importer.Run(file, feedback), importer.Result()};
 }
 
@@ -311,6 +314,45 @@ TEST(AsciiTest, RefusesAFileItCannotReadBeforeImportingAnythingAndLeavesNoOldLog
     EXPECT_OK(Import(book.Database(), "Quill;Ada\n", {OrdersOf({LastName, FirstName}), EntryType::Address}).status);
     EXPECT_EQ(book.Read(1).address.first, "Ada");
     EXPECT_FALSE(QFile::exists(logPath));
+}
+
+TEST(AsciiTest, ImportsTheSemicolonAndTabFilesOfASpreadsheetAndRefusesItsUtf16One)
+{
+    const std::map<FieldKind, QString> names{{LastName, "Last Name"}, {FirstName, "First Name"},
+                                             {Organization, "Organization"}, {Text, "Text"}, {Category, "Category"}};
+    const RVFieldNamer namer = [&](EntryType, FieldKind kind) { return names.at(kind); };
+    const ImportLayout layout{OrdersOf({LastName, FirstName, Organization, Text, Category}), EntryType::Address};
+    const auto read = [](const QString& name) {
+        QByteArray bytes;
+        EXPECT_OK(RvosReadFile(QString(RVAB_SPREADSHEET_FILES) + '/' + name, bytes));
+        return bytes;
+    };
+
+    for (const char* name : {"semicolons.csv", "tabs.txt"}) {
+        TestDatabase book;
+        ModalScript script;
+        script.ExpectMessage("Entries imported: 3\nLines skipped: 1\nValues cut or left out: 0");
+        EXPECT_OK(Import(book.Database(), read(name), layout, SilentFeedback(), namer).status);
+        QStringList entries;
+        for (const EntryId id : {1, 2, 3}) {
+            const EntryRecord entry = book.Read(id);
+            const AddressFields& address = entry.address;
+            entries += QStringList{address.last, address.first, address.company, entry.notes.text,
+                                   book->WhoCat().Names(entry.categories, book->User().Number()).join(',')}
+                           .join('|');
+        }
+        EXPECT_THAT(entries, testing::ElementsAre("Quill|Ada|Nib & Co; Ltd|Line one\nLine two|Friends",
+                                                  "Ångström|Zoë||Says \"hi\"|Work", "Doe|Jo|Acme|Codes 👩‍💻|"))
+            << name;
+        EXPECT_EQ(book->EntriesOfType(EntryType::Address).Count(), 3);
+        EXPECT_EQ(book->WhoCat().Find(WhoCatKind::PersonalCatName, "Category"), nullptr);
+    }
+
+    TestDatabase book;
+    ModalScript script;
+    script.ExpectMessage(FormatString(Str::FileIsNotUtf8, "UTF-16"));
+    EXPECT_EQ(Import(book.Database(), read("utf16.txt"), layout, SilentFeedback(), namer).status, ::Status::Reported);
+    EXPECT_EQ(book->EntriesOfType(EntryType::Address).Count(), 0);
 }
 
 TEST(AsciiTest, ACancelKeepsTheEntriesOfTheLinesBeforeIt)
