@@ -1,5 +1,5 @@
-// Any bytes are taken as an ASCII file: every line is either refused or becomes an entry, and whatever fields were read
-// come back the same from being written.
+// Any bytes are taken as an ASCII file: unless the file is refused whole, every line is either refused or becomes an
+// entry, and whatever fields were read come back the same from being written.
 #include "rvdb/Database.h"
 #include "rvdb/Listener.h"
 #include "rvdb/ascii/AsciiExport.h"
@@ -18,6 +18,8 @@ void ForEachRecord(QByteArray bytes, const auto& visit)
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     DelimitedReader reader(file);
+    if (QString problem; Failed(reader.Begin(problem)))
+        return;
     for (DelimitedRecord record; !Failed(reader.Next(record));) {
         if (record.fault == DelimitedRecord::Fault::None)
             visit(record.fields);

@@ -57,9 +57,10 @@ struct Imported
     RVDBAsciiImport::Counts counts;
 };
 
-Imported Import(MNDatabase& database, QByteArray bytes, const ImportLayout& layout,
-                RVTaskFeedbackProtocol& feedback = SilentFeedback(),
-                RVFieldNamer namer = [](EntryType, FieldKind kind) { return QString("#%1").arg(int(kind)); })
+Imported Import(
+    MNDatabase& database, QByteArray bytes, const ImportLayout& layout,
+    RVTaskFeedbackProtocol& feedback = SilentFeedback(),
+    RVFieldNamer namer = [](EntryType, FieldKind kind) { return QString("#%1").arg(int(kind)); })
 {
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
@@ -102,7 +103,7 @@ TEST(DelimitedTextTest, ReadsSemicolonsOrTabsWhereTheFirstLinesHaveNoCommaAndThe
         {"\"Quill\";\"Line one\nLine two\";\"Friends\"\n\n\"Doe, Jo\";\"\";\"\"\"x\"\"\"\n;;\n\x1A",
          {"1:Quill|Line one\nLine two|Friends", "4:Doe, Jo||\"x\"", "5:||"}},
         {"Quill\tAda\t\tFriends\r\nDoe\t Jo \t\"a;b\"\t\r\n", {"1:Quill|Ada||Friends", "2:Doe|Jo|a;b|"}},
-        {"a;b\n\"c;d\ne;f", {"1:a|b", "2!", "3:e|f"}},     // a quote never closed holds only its line
+        {"a;b\n\"c;d\ne;f", {"1:a|b", "2!", "3:e|f"}},      // a quote never closed holds only its line
         {"a;b,c\n\"d;e\",f\tg", {"1:a;b|c", "2:d;e|f\tg"}}, // one comma outside quotes makes a comma file
         {"Quill\n\"a;b\"\n", {"1:Quill", "2:a;b"}},
         {"a;b\tc\nd;e", {"1:a|b\tc", "2:d|e"}},
@@ -117,7 +118,10 @@ TEST(DelimitedTextTest, RefusesAFileWhoseSeparatorOrEncodingCannotBeRead)
         {"a;b\nc;d;e\n\"f,g\";h\n", FormatString(Str::SeparatorUnknown, 3, "1 to 2", "0")},
         {"a;b\tc\nd;e\tf", FormatString(Str::SeparatorUnknown, 2, "1", "1")},
         {"a\tb\n  \nc;d\n", FormatString(Str::SeparatorUnknown, 2, "0 to 1", "0 to 1")},
-        {QByteArray("\xFF\xFE" "a\0,\0b\0\r\0 \0", 12), FormatString(Str::FileIsNotUtf8, "UTF-16")},
+        {QByteArray("\xFF\xFE"
+                    "a\0,\0b\0\r\0 \0",
+                    12),
+         FormatString(Str::FileIsNotUtf8, "UTF-16")},
         {QByteArray("\xFE\xFF\0a", 4), FormatString(Str::FileIsNotUtf8, "UTF-16")},
         {QByteArray("\xFF\xFE\0\0a\0\0\0", 8), FormatString(Str::FileIsNotUtf8, "UTF-32")},
         {QByteArray("\0\0\xFE\xFF\0\0\0a", 8), FormatString(Str::FileIsNotUtf8, "UTF-32")},
@@ -267,9 +271,10 @@ TEST(AsciiTest, SkipsAHeadingLineAndEveryLineOfARefusedRecord)
 
     QByteArray log;
     EXPECT_OK(RvosReadFile(logPath, log));
-    EXPECT_EQ(log, "Line 1 was skipped: it is a heading, the names of the fields in their columns.\n"
-                   "Line 4 was skipped: a quoted field does not end with a quote, or a quote inside it is not doubled.\n"
-                   "Line 5 was skipped: it continues line 4, which was skipped.\n");
+    EXPECT_EQ(log,
+              "Line 1 was skipped: it is a heading, the names of the fields in their columns.\n"
+              "Line 4 was skipped: a quoted field does not end with a quote, or a quote inside it is not doubled.\n"
+              "Line 5 was skipped: it continues line 4, which was skipped.\n");
     const EntryRecord ada = book.Read(1);
     EXPECT_EQ(ada.address.last + '|' + ada.address.first + '|' + ada.notes.text, "Quill|Ada|Line one\nLine two");
     EXPECT_THAT(book->WhoCat().Names(ada.categories, book->User().Number()), testing::ElementsAre("Friends"));
@@ -318,8 +323,11 @@ TEST(AsciiTest, RefusesAFileItCannotReadBeforeImportingAnythingAndLeavesNoOldLog
 
 TEST(AsciiTest, ImportsTheSemicolonAndTabFilesOfASpreadsheetAndRefusesItsUtf16One)
 {
-    const std::map<FieldKind, QString> names{{LastName, "Last Name"}, {FirstName, "First Name"},
-                                             {Organization, "Organization"}, {Text, "Text"}, {Category, "Category"}};
+    const std::map<FieldKind, QString> names{{LastName, "Last Name"},
+                                             {FirstName, "First Name"},
+                                             {Organization, "Organization"},
+                                             {Text, "Text"},
+                                             {Category, "Category"}};
     const RVFieldNamer namer = [&](EntryType, FieldKind kind) { return names.at(kind); };
     const ImportLayout layout{OrdersOf({LastName, FirstName, Organization, Text, Category}), EntryType::Address};
     const auto read = [](const QString& name) {

@@ -37,6 +37,7 @@ inline constexpr StrId LineIsInSkippedRecord{34624};
 inline constexpr StrId LineIsHeading{34625};
 inline constexpr StrId FileIsNotUtf8{34626};
 inline constexpr StrId SeparatorUnknown{34627};
+inline constexpr StrId CountRange{34628};
 
 } // namespace Str
 

@@ -40,6 +40,7 @@ const StringTable kStrings{
      "The file cannot be imported, for what separates its fields cannot be told: none of its first %d lines has a "
      "comma outside quotes, and they have %s semicolons and %s tabs each.  Save it with commas, semicolons or tabs "
      "between the fields, the same number in each line."},
+    {Str::CountRange, "%d to %d"},
 };
 
 } // namespace

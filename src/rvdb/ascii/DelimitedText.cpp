@@ -18,8 +18,8 @@ namespace {
 using Fault = DelimitedRecord::Fault;
 
 constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
-constexpr int kSurveyedRecords = 100;
 constexpr char kEndOfFileMark = '\x1A';
+constexpr int kSurveyedRecords = 100;
 constexpr qsizetype kMaxFields = 1024;
 constexpr qsizetype kUsualFields = 64;
 constexpr QStringView kLineBreakMarker = u"<cr>";
@@ -101,7 +101,10 @@ private:
             most = std::max(most, count);
         }
         bool IsSame() const { return least == most && most > 0; }
-        QString Text() const { return least == most ? QString::number(most) : u"%1 to %2"_qs.arg(least).arg(most); }
+        QString Text() const
+        {
+            return least == most ? QString::number(most) : FormatString(Str::CountRange, least, most);
+        }
     };
 
     /// Whether a record was complete; `at` is moved past it.
@@ -155,7 +158,7 @@ bool SeparatorSurvey::SurveyRecord(QByteArrayView text, qsizetype& at, bool isWh
     }
     if (at == text.size() && !isWhole)
         return false;
-    if (!isBlank || commas + semicolons + tabs > 0) {
+    if (!isBlank) {
         ++mRecords;
         mHasComma = mHasComma || commas > 0;
         mSemicolons.Add(semicolons);
