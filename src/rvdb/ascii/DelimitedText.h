@@ -24,7 +24,7 @@ struct DelimitedRecord
     std::int64_t line = 0; ///< on which it begins, from 1
     QStringList fields;    ///< none when it has a fault
     Fault fault = Fault::None;
-    int lineCount = 1; ///< of the file, that it spans
+    int lineCount = 1; ///< the lines of the file that it spans
 };
 
 /// Reads a file of any size in a buffer of a fixed one. A faulty record costs the lines it spans, and a quote that is
@@ -36,8 +36,9 @@ public:
 
     explicit DelimitedReader(QIODevice& file) : mFile(file) {}
 
-    /// Tells the separator from the first lines, before any record is read. Fails with Status::BadArgument, and
-    /// `problem` saying what was found, for a file in UTF-16 or UTF-32 or one whose separator cannot be told.
+    /// Tells the separator from the first lines, before any record is read; without it, commas separate the fields.
+    /// Fails with Status::BadArgument, and `problem` saying what was found, for a file in UTF-16 or UTF-32 or one
+    /// whose separator cannot be told.
     Status Begin(QString& problem);
     char Separator() const { return mSeparator; }
 
