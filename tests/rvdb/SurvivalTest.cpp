@@ -261,7 +261,8 @@ TEST_F(Survival, FilesThatAreNotOursToOpen)
         {after("PRAGMA application_id = 7"), Status::Damaged},
         {after("DROP TABLE changes"), Status::Damaged},
         {QByteArray(good).replace("phone1_description", "phone1_descriptioX"), Status::Damaged},
-        {after("CREATE TABLE notes(text)"), Status::Damaged},
+        {after("DROP TABLE entries"), Status::Damaged},
+        {after("ALTER TABLE links ADD COLUMN note TEXT"), Status::Damaged},
         {after("PRAGMA user_version = 2"), Status::NewerVersion},
     };
     book->SetLocation(book.Folder(), "ODD");
@@ -273,6 +274,30 @@ TEST_F(Survival, FilesThatAreNotOursToOpen)
         EXPECT_FALSE(book->IsOpen());
         EXPECT_TRUE(Bytes(odd) == bytes);
     }
+}
+
+TEST_F(Survival, WhatItsOwnerAddedWithOtherToolsIsLeftAlone)
+{
+    book->Close();
+    SQLite::Database(file.toStdString(), SQLite::OPEN_READWRITE)
+        .exec("CREATE TABLE mine(x); INSERT INTO mine VALUES('kept'); CREATE INDEX mine_by_x ON mine(x);"
+              "CREATE VIEW surnames AS SELECT last_name FROM entries; CREATE INDEX by_first_name ON entries(first_name);"
+              "CREATE TRIGGER counted AFTER INSERT ON entries BEGIN INSERT INTO mine VALUES(new.last_name); END;"
+              "ANALYZE");
+    ASSERT_OK(book->Open());
+
+    const EntryId id = book.AddAddress("Quill");
+    book.Modify(id, [](EntryRecord& record) { record.address.first = "Ada"; });
+    EXPECT_EQ(book.Read(id).address.first, "Ada");
+    MNEntry entry(book.Database());
+    ASSERT_OK(entry.Read(id));
+    ASSERT_OK(entry.Delete());
+    book->Close();
+
+    EXPECT_EQ(Ask("SELECT group_concat(x, ' ') FROM mine"), "kept Quill");
+    EXPECT_EQ(Ask("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_schema WHERE name IN "
+                  "('mine', 'mine_by_x', 'surnames', 'by_first_name', 'counted', 'sqlite_stat1') ORDER BY name)"),
+              "by_first_name counted mine mine_by_x sqlite_stat1 surnames");
 }
 
 TEST_F(Survival, AnEntryThatCouldNotBeReadBackIsNeverSaved)
