@@ -1,17 +1,21 @@
 // What the engine must live through, with real processes and files.
+#include "res/Strings.h"
+#include "res/ids/Ascii.h"
 #include "rvdb/AccessMgr.h"
 #include "rvdb/Collector.h"
+#include "rvdb/ascii/AsciiImport.h"
 #include "rvos/File.h"
 #include "support/ModalScript.h"
 #include "support/Printers.h"
 #include "support/TestDatabase.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QScopeGuard>
 
 #include <SQLiteCpp/Database.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -202,6 +206,43 @@ TEST_F(Survival, AFullDisk)
     })));
     EXPECT_TRUE(Bytes(file) == before);
     EXPECT_EQ(QDir(book.Folder()).entryList(), filesBefore);
+}
+
+TEST_F(Survival, AnImportStoppedByAFullDiskSaysHowManyEntriesItStored)
+{
+    struct Presenter : MessagePresenter
+    {
+        Answer Present(const RVErrorRecord& message) override
+        {
+            texts += message.text;
+            return Answer::Ok;
+        }
+        QStringList texts;
+    };
+    const qint64 before = Bytes(file).size();
+
+    EXPECT_TRUE(Succeeded(Spawn([&] {
+        ASSERT_OK(book->Open());
+        constexpr qint64 kRoom = 16 << 20;
+        rlimit limit{static_cast<rlim_t>(before + kRoom), RLIM_INFINITY};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        QByteArray lines = QByteArray("Quill,Ada,12 Long Street,Springfield\n").repeated(100'000);
+        QBuffer input(&lines);
+        input.open(QIODevice::ReadOnly);
+        FieldOrders orders;
+        orders[EntryType::Address] = {FieldKind::LastName, FieldKind::FirstName, FieldKind::WorkAddress1,
+                                      FieldKind::WorkCity};
+        RVDBAsciiImport import(book.Database(), {orders, EntryType::Address}, [](EntryType, FieldKind) { return ""; });
+        Presenter presenter;
+
+        EXPECT_EQ(import.Run(input), Status::Reported);
+        const int stored = book->EntriesOfType(EntryType::Address).Count();
+        EXPECT_GT(stored, 0);
+        EXPECT_EQ(import.Result().imported, stored);
+        ASSERT_EQ(presenter.texts.size(), 2) << presenter.texts.join("\n").toStdString();
+        EXPECT_THAT(presenter.texts[0].toStdString(), testing::HasSubstr("The disk is full."));
+        EXPECT_EQ(presenter.texts[1], FormatString(Str::ImportStopped, stored));
+    })));
 }
 
 TEST_F(Survival, AReadOnlyFolder)
