@@ -272,6 +272,30 @@ TEST_F(Survival, AReadOnlyFolder)
     EXPECT_TRUE(Bytes(file) == before);
 }
 
+TEST_F(Survival, AFolderRenamedOrRemovedUnderTheOpenDatabaseIsNotCalledReadOnly)
+{
+    const QString folder = QDir(book.Folder()).absolutePath();
+    const QString moved = folder + "-moved";
+    const auto tryToAdd = [&] {
+        ModalScript script;
+        script.ExpectMessage("Using database " + book.Folder() + TestDatabase::kName + '\n' +
+                             StatusText(Status::NotFound));
+        MNEntry entry(book.Database());
+        entry.InitNew(EntryType::Address);
+        entry.Record().address.last = "Stone";
+        EXPECT_EQ(entry.Write(), Status::Reported);
+    };
+    book.AddAddress("Quill");
+
+    ASSERT_TRUE(QDir().rename(folder, moved));
+    tryToAdd();
+    ASSERT_TRUE(QDir().rename(moved, folder));
+    EXPECT_EQ(Ask("SELECT group_concat(last_name) FROM entries"), "Quill");
+
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    tryToAdd();
+}
+
 TEST_F(Survival, AnOlderCopyPutOverTheOpenFile)
 {
     const QByteArray backup = Bytes(file);
