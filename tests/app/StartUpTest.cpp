@@ -141,11 +141,13 @@ TEST_F(StartUpTest, NamesInOneMessageTheDatabasesPassedOverWhenARememberedOneOpe
     EXPECT_OK(RvosReplaceFile(MNDatabase::DataFile(installation.FilesPath(), "DAMAGED"), QByteArray(5000, 'x')));
     CreateDatabase("NEWER");
     SetUserVersion("NEWER", 2);
-    Remember({kBook, "NEWER", "GONE", "DAMAGED"});
+    ASSERT_TRUE(QDir(installation.FilesPath()).mkdir("FOLDER.GVL"));
+    Remember({kBook, "FOLDER", "NEWER", "GONE", "DAMAGED"});
 
     // The missing ones, asked for or remembered, are passed over without a word.
-    script.ExpectMessage(Damage("DAMAGED") + "\n\nOpening database " + installation.FilesPath() + "NEWER\n" +
-                         StatusText(Status::NewerVersion));
+    const QString opening = "\n\nOpening database " + installation.FilesPath();
+    script.ExpectMessage(Damage("DAMAGED") + opening + "NEWER\n" + StatusText(Status::NewerVersion) + opening +
+                         "FOLDER\n" + StatusText(Status::FileError));
     EXPECT_OK(Launch({Opening("MISSING")}));
     EXPECT_EQ(Database().Name(), kBook);
 }
