@@ -223,14 +223,28 @@ TEST_F(StartUpTest, ANetworkedInstallationWantsAName)
 
 TEST_F(StartUpTest, SaysSoWhenTheSystemFileIsGone)
 {
+    // Beside the users' own files, which a new system file would not know.
+    EXPECT_OK(RvosReplaceFile(installation.GetUserSettingsPath() + "public.ini", "[Startup]\n"));
     QFile::remove(installation.Path());
     script.ExpectMessage(Str::NoSystemFile);
     EXPECT_EQ(Launch({Opening(kBook)}), Status::Reported);
 
+    // A shared installation is never made anew, not even in an empty folder: its server may just be away.
     const QTemporaryDir unmounted;
+    ASSERT_TRUE(QDir(unmounted.path()).mkdir("User"));
     EXPECT_OK(WinIni::WriteString(u"Ravelin AddressBook", u"Path", unmounted.path()));
     script.ExpectMessage(Str::NoSystemFile);
     EXPECT_EQ(Launch({Opening(kBook)}), Status::Reported);
+    EXPECT_THAT(QDir(unmounted.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), testing::ElementsAre("User"));
+}
+
+TEST_F(StartUpTest, AnOwnInstallationThatAFirstStartLeftEmptyIsMadeWhole)
+{
+    const QString users = installation.GetUserSettingsPath();
+    ASSERT_TRUE(QDir(users).removeRecursively() && QDir().mkpath(users));
+    EXPECT_OK(Launch({Opening(kBook)}));
+    EXPECT_OK(installation.Open());
+    EXPECT_TRUE(installation.IsSingleUser());
 }
 
 TEST_F(StartUpTest, QuittingAfterStartUpSavesNoSettings)
