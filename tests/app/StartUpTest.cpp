@@ -163,9 +163,7 @@ TEST_F(StartUpTest, NamesTheDamagedDatabasesBeforeAskingForAnother)
     Remember({kBook, "GONE", "CUT"});
 
     const QString both = Damage("CUT") + "\n\n" + Damage(kBook);
-    script.ExpectMessage(both).ExpectDialog(Dlg::NoDatabase, [](QDialog& dialog) {
-        Click(dialog, no_database::Exit);
-    });
+    script.ExpectMessage(both).ExpectDialog(Dlg::NoDatabase, [](QDialog& dialog) { Click(dialog, no_database::Exit); });
     testing::internal::CaptureStderr();
     EXPECT_EQ(Launch({}), Status::NoDatabase);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(both.toStdString()));
@@ -235,7 +233,8 @@ TEST_F(StartUpTest, SaysSoWhenTheSystemFileIsGone)
     EXPECT_OK(WinIni::WriteString(u"Ravelin AddressBook", u"Path", unmounted.path()));
     script.ExpectMessage(Str::NoSystemFile);
     EXPECT_EQ(Launch({Opening(kBook)}), Status::Reported);
-    EXPECT_THAT(QDir(unmounted.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), testing::ElementsAre("User"));
+    EXPECT_THAT(QDir(unmounted.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                testing::ElementsAre("User"));
 }
 
 TEST_F(StartUpTest, AnOwnInstallationThatAFirstStartLeftEmptyIsMadeWhole)

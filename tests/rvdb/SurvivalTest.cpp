@@ -345,10 +345,11 @@ TEST_F(Survival, WhatItsOwnerAddedWithOtherToolsIsLeftAlone)
 {
     book->Close();
     SQLite::Database(file.toStdString(), SQLite::OPEN_READWRITE)
-        .exec("CREATE TABLE mine(x); INSERT INTO mine VALUES('kept'); CREATE INDEX mine_by_x ON mine(x);"
-              "CREATE VIEW surnames AS SELECT last_name FROM entries; CREATE INDEX by_first_name ON entries(first_name);"
-              "CREATE TRIGGER counted AFTER INSERT ON entries BEGIN INSERT INTO mine VALUES(new.last_name); END;"
-              "ANALYZE");
+        .exec(
+            "CREATE TABLE mine(x); INSERT INTO mine VALUES('kept'); CREATE INDEX mine_by_x ON mine(x);"
+            "CREATE VIEW surnames AS SELECT last_name FROM entries; CREATE INDEX by_first_name ON entries(first_name);"
+            "CREATE TRIGGER counted AFTER INSERT ON entries BEGIN INSERT INTO mine VALUES(new.last_name); END;"
+            "ANALYZE");
     ASSERT_OK(book->Open());
 
     const EntryId id = book.AddAddress("Quill");
