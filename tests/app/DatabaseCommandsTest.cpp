@@ -114,6 +114,22 @@ TEST_F(DatabaseCommandsTest, OpenTakesListedNamesOnlyAndWalksFolders)
     EXPECT_EQ(Database().Path() + Database().Name(), installation.FilesPath() + "more/Other");
 }
 
+TEST_F(DatabaseCommandsTest, AFolderInPlaceOfADatabaseFileIsListedAndSaidToBeUnusable)
+{
+    Start();
+    ASSERT_TRUE(QDir(installation.FilesPath()).mkdir("Odd.gvl"));
+    script
+        .ExpectDialog(Dlg::OpenDatabase,
+                      [](QDialog& dialog) {
+                          EXPECT_EQ(ControlOf<QListWidget>(dialog, Databases).findItems("Odd", Qt::MatchExactly).size(),
+                                    1);
+                          NamingInVain("Odd")(dialog);
+                      })
+        .ExpectMessage("Opening database " + installation.FilesPath() + "Odd\n" + StatusText(Status::FileError));
+    Run(Cmd::OpenDatabase);
+    EXPECT_EQ(Database().Name(), kBook);
+}
+
 TEST_F(DatabaseCommandsTest, OpenStartsAtTheLastDatabaseOrElseInTheFilesFolder)
 {
     Start();

@@ -15,7 +15,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -29,6 +32,24 @@ protected:
         QByteArray bytes;
         EXPECT_OK(RvosReadFile(file, bytes));
         EXPECT_OK(RvosReplaceFile(file, bytes.first(bytes.size() / 2)));
+    }
+
+    /// Marks a database as written by another version of the program.
+    void SetUserVersion(const QString& name, int version)
+    {
+        const QString file = MNDatabase::DataFile(installation.FilesPath(), name);
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &connection), SQLITE_OK);
+        const std::string pragma = "PRAGMA user_version = " + std::to_string(version);
+        EXPECT_EQ(sqlite3_exec(connection, pragma.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(connection);
+    }
+
+    /// What the start-up says of a database that it passed over as damaged.
+    QString Damage(const QString& name) const
+    {
+        return "Opening database " + installation.FilesPath() + name + '\n' + StatusText(Status::Damaged) + '\n' +
+               LoadString(Str::RebuildMayRepair);
     }
 
     /// The user's remembered databases, the last one named first.
@@ -114,12 +135,19 @@ TEST_F(StartUpTest, CreditsCloseTheAboutBoxToo)
     EXPECT_EQ(MNSplash::Current(), nullptr);
 }
 
-TEST_F(StartUpTest, PassesOverMissingAndDamagedDatabasesToARememberedOne)
+TEST_F(StartUpTest, NamesInOneMessageTheDatabasesPassedOverWhenARememberedOneOpens)
 {
     CreateDatabase("DAMAGED");
     EXPECT_OK(RvosReplaceFile(MNDatabase::DataFile(installation.FilesPath(), "DAMAGED"), QByteArray(5000, 'x')));
-    Remember({kBook, "DAMAGED", "GONE"});
+    CreateDatabase("NEWER");
+    SetUserVersion("NEWER", 2);
+    ASSERT_TRUE(QDir(installation.FilesPath()).mkdir("FOLDER.GVL"));
+    Remember({kBook, "FOLDER", "NEWER", "GONE", "DAMAGED"});
 
+    // The missing ones, asked for or remembered, are passed over without a word.
+    const QString opening = "\n\nOpening database " + installation.FilesPath();
+    script.ExpectMessage(Damage("DAMAGED") + opening + "NEWER\n" + StatusText(Status::NewerVersion) + opening +
+                         "FOLDER\n" + StatusText(Status::FileError));
     EXPECT_OK(Launch({Opening("MISSING")}));
     EXPECT_EQ(Database().Name(), kBook);
 }
@@ -134,16 +162,11 @@ TEST_F(StartUpTest, NamesTheDamagedDatabasesBeforeAskingForAnother)
     EXPECT_OK(RvosReplaceFile(book, bytes.replace("phone1_description", "phone1_descriptioX")));
     Remember({kBook, "GONE", "CUT"});
 
-    const auto damage = [&](const QString& name) {
-        return "Opening database " + installation.FilesPath() + name + '\n' + StatusText(Status::Damaged) + '\n' +
-               LoadString(Str::RebuildMayRepair);
-    };
-    script.ExpectMessage(damage("CUT")).ExpectMessage(damage(kBook)).ExpectDialog(Dlg::NoDatabase, [](QDialog& dialog) {
-        Click(dialog, no_database::Exit);
-    });
+    const QString both = Damage("CUT") + "\n\n" + Damage(kBook);
+    script.ExpectMessage(both).ExpectDialog(Dlg::NoDatabase, [](QDialog& dialog) { Click(dialog, no_database::Exit); });
     testing::internal::CaptureStderr();
     EXPECT_EQ(Launch({}), Status::NoDatabase);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(damage(kBook).toStdString()));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(both.toStdString()));
 
     QByteArray after;
     EXPECT_OK(RvosReadFile(book, after));
@@ -198,14 +221,29 @@ TEST_F(StartUpTest, ANetworkedInstallationWantsAName)
 
 TEST_F(StartUpTest, SaysSoWhenTheSystemFileIsGone)
 {
+    // Beside the users' own files, which a new system file would not know.
+    EXPECT_OK(RvosReplaceFile(installation.GetUserSettingsPath() + "public.ini", "[Startup]\n"));
     QFile::remove(installation.Path());
     script.ExpectMessage(Str::NoSystemFile);
     EXPECT_EQ(Launch({Opening(kBook)}), Status::Reported);
 
+    // A shared installation is never made anew, not even in an empty folder: its server may just be away.
     const QTemporaryDir unmounted;
+    ASSERT_TRUE(QDir(unmounted.path()).mkdir("User"));
     EXPECT_OK(WinIni::WriteString(u"Ravelin AddressBook", u"Path", unmounted.path()));
     script.ExpectMessage(Str::NoSystemFile);
     EXPECT_EQ(Launch({Opening(kBook)}), Status::Reported);
+    EXPECT_THAT(QDir(unmounted.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                testing::ElementsAre("User"));
+}
+
+TEST_F(StartUpTest, AnOwnInstallationThatAFirstStartLeftEmptyIsMadeWhole)
+{
+    const QString users = installation.GetUserSettingsPath();
+    ASSERT_TRUE(QDir(users).removeRecursively() && QDir().mkpath(users));
+    EXPECT_OK(Launch({Opening(kBook)}));
+    EXPECT_OK(installation.Open());
+    EXPECT_TRUE(installation.IsSingleUser());
 }
 
 TEST_F(StartUpTest, QuittingAfterStartUpSavesNoSettings)

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class Installation : public testing::Test
@@ -56,9 +58,29 @@ TEST_F(Installation, ADamagedSystemFileIsToldAndNotReplaced)
     ASSERT_OK(RvosReplaceFile(mSystem.Path(), "\x01\x02 rubbish"));
     EXPECT_EQ(mSystem.Open(), Status::Damaged);
 
+    // Where the users' own files remain, the installation is there, and a new system file would not know them.
+    ASSERT_OK(mUser.PreferencesChanged());
     ASSERT_OK(RVFile::Remove(mSystem.Path()));
     EXPECT_OK(MNSystem::Install(mBoot));
     EXPECT_EQ(mSystem.Open(), Status::NotFound);
+}
+
+TEST(InstallationStartTest, AFirstStartThatWasCutShortIsMadeWholeByTheNext)
+{
+    const QTemporaryDir folder;
+    const QString boot = folder.filePath("rvab");
+    // What a start that was killed part of the way may have left: an empty "User" folder, and a staged copy.
+    ASSERT_TRUE(QDir().mkpath(boot + "/User") && QDir().mkpath(boot + "/User.new"));
+    ASSERT_OK(RvosReplaceFile(boot + "/User.new/ravelin.def.XbQwTz", "[System]\nId="));
+
+    ASSERT_OK(MNSystem::Install(boot));
+    MNSystem system(boot);
+    ASSERT_OK(system.Open());
+    EXPECT_TRUE(system.IsSingleUser());
+    EXPECT_NE(system.SystemId(), 0U);
+    constexpr auto kAnything = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+    EXPECT_THAT(QDir(boot).entryList(kAnything), testing::UnorderedElementsAre("User", "files"));
+    EXPECT_THAT(QDir(boot + "/User").entryList(kAnything), testing::ElementsAre("ravelin.def"));
 }
 
 TEST_F(Installation, AddingAUserMakesItNetworked)

@@ -1,17 +1,21 @@
 // What the engine must live through, with real processes and files.
+#include "res/Strings.h"
+#include "res/ids/Ascii.h"
 #include "rvdb/AccessMgr.h"
 #include "rvdb/Collector.h"
+#include "rvdb/ascii/AsciiImport.h"
 #include "rvos/File.h"
 #include "support/ModalScript.h"
 #include "support/Printers.h"
 #include "support/TestDatabase.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QScopeGuard>
 
 #include <SQLiteCpp/Database.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -204,6 +208,43 @@ TEST_F(Survival, AFullDisk)
     EXPECT_EQ(QDir(book.Folder()).entryList(), filesBefore);
 }
 
+TEST_F(Survival, AnImportStoppedByAFullDiskSaysHowManyEntriesItStored)
+{
+    struct Presenter : MessagePresenter
+    {
+        Answer Present(const RVErrorRecord& message) override
+        {
+            texts += message.text;
+            return Answer::Ok;
+        }
+        QStringList texts;
+    };
+    const qint64 before = Bytes(file).size();
+
+    EXPECT_TRUE(Succeeded(Spawn([&] {
+        ASSERT_OK(book->Open());
+        constexpr qint64 kRoom = 16 << 20;
+        rlimit limit{static_cast<rlim_t>(before + kRoom), RLIM_INFINITY};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        QByteArray lines = QByteArray("Quill,Ada,12 Long Street,Springfield\n").repeated(100'000);
+        QBuffer input(&lines);
+        input.open(QIODevice::ReadOnly);
+        FieldOrders orders;
+        orders[EntryType::Address] = {FieldKind::LastName, FieldKind::FirstName, FieldKind::WorkAddress1,
+                                      FieldKind::WorkCity};
+        RVDBAsciiImport import(book.Database(), {orders, EntryType::Address}, [](EntryType, FieldKind) { return ""; });
+        Presenter presenter;
+
+        EXPECT_EQ(import.Run(input), Status::Reported);
+        const int stored = book->EntriesOfType(EntryType::Address).Count();
+        EXPECT_GT(stored, 0);
+        EXPECT_EQ(import.Result().imported, stored);
+        ASSERT_EQ(presenter.texts.size(), 2) << presenter.texts.join("\n").toStdString();
+        EXPECT_THAT(presenter.texts[0].toStdString(), testing::HasSubstr("The disk is full."));
+        EXPECT_EQ(presenter.texts[1], FormatString(Str::ImportStopped, stored));
+    })));
+}
+
 TEST_F(Survival, AReadOnlyFolder)
 {
     constexpr uid_t kNobody = 65534;
@@ -229,6 +270,30 @@ TEST_F(Survival, AReadOnlyFolder)
         EXPECT_EQ(book->Create("Public", false), Status::Reported);
     })));
     EXPECT_TRUE(Bytes(file) == before);
+}
+
+TEST_F(Survival, AFolderRenamedOrRemovedUnderTheOpenDatabaseIsNotCalledReadOnly)
+{
+    const QString folder = QDir(book.Folder()).absolutePath();
+    const QString moved = folder + "-moved";
+    const auto tryToAdd = [&] {
+        ModalScript script;
+        script.ExpectMessage("Using database " + book.Folder() + TestDatabase::kName + '\n' +
+                             StatusText(Status::NotFound));
+        MNEntry entry(book.Database());
+        entry.InitNew(EntryType::Address);
+        entry.Record().address.last = "Stone";
+        EXPECT_EQ(entry.Write(), Status::Reported);
+    };
+    book.AddAddress("Quill");
+
+    ASSERT_TRUE(QDir().rename(folder, moved));
+    tryToAdd();
+    ASSERT_TRUE(QDir().rename(moved, folder));
+    EXPECT_EQ(Ask("SELECT group_concat(last_name) FROM entries"), "Quill");
+
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    tryToAdd();
 }
 
 TEST_F(Survival, AnOlderCopyPutOverTheOpenFile)
@@ -261,7 +326,8 @@ TEST_F(Survival, FilesThatAreNotOursToOpen)
         {after("PRAGMA application_id = 7"), Status::Damaged},
         {after("DROP TABLE changes"), Status::Damaged},
         {QByteArray(good).replace("phone1_description", "phone1_descriptioX"), Status::Damaged},
-        {after("CREATE TABLE notes(text)"), Status::Damaged},
+        {after("DROP TABLE entries"), Status::Damaged},
+        {after("ALTER TABLE links ADD COLUMN note TEXT"), Status::Damaged},
         {after("PRAGMA user_version = 2"), Status::NewerVersion},
     };
     book->SetLocation(book.Folder(), "ODD");
@@ -273,6 +339,31 @@ TEST_F(Survival, FilesThatAreNotOursToOpen)
         EXPECT_FALSE(book->IsOpen());
         EXPECT_TRUE(Bytes(odd) == bytes);
     }
+}
+
+TEST_F(Survival, WhatItsOwnerAddedWithOtherToolsIsLeftAlone)
+{
+    book->Close();
+    SQLite::Database(file.toStdString(), SQLite::OPEN_READWRITE)
+        .exec(
+            "CREATE TABLE mine(x); INSERT INTO mine VALUES('kept'); CREATE INDEX mine_by_x ON mine(x);"
+            "CREATE VIEW surnames AS SELECT last_name FROM entries; CREATE INDEX by_first_name ON entries(first_name);"
+            "CREATE TRIGGER counted AFTER INSERT ON entries BEGIN INSERT INTO mine VALUES(new.last_name); END;"
+            "ANALYZE");
+    ASSERT_OK(book->Open());
+
+    const EntryId id = book.AddAddress("Quill");
+    book.Modify(id, [](EntryRecord& record) { record.address.first = "Ada"; });
+    EXPECT_EQ(book.Read(id).address.first, "Ada");
+    MNEntry entry(book.Database());
+    ASSERT_OK(entry.Read(id));
+    ASSERT_OK(entry.Delete());
+    book->Close();
+
+    EXPECT_EQ(Ask("SELECT group_concat(x, ' ') FROM mine"), "kept Quill");
+    EXPECT_EQ(Ask("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_schema WHERE name IN "
+                  "('mine', 'mine_by_x', 'surnames', 'by_first_name', 'counted', 'sqlite_stat1') ORDER BY name)"),
+              "by_first_name counted mine mine_by_x sqlite_stat1 surnames");
 }
 
 TEST_F(Survival, AnEntryThatCouldNotBeReadBackIsNeverSaved)

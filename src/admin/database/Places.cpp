@@ -62,7 +62,8 @@ QStringList ListFolders(const QString& folder)
 QStringList ListDatabases(const QString& folder)
 {
     QStringList names;
-    for (const QString& file : QDir(folder).entryList(QDir::Files, kByName)) {
+    // A folder that bears a database's name is listed too, so that opening it says why it cannot be opened.
+    for (const QString& file : QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, kByName)) {
         if (!file.endsWith(MNDatabase::kDataExtension, Qt::CaseInsensitive))
             continue;
         if (const QString name = file.chopped(MNDatabase::kDataExtension.size()); IsValidDatabaseName(name))

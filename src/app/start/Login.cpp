@@ -12,6 +12,7 @@
 #include "rvos/Errors.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -27,9 +28,10 @@ Status Told(Status status, StrId doing)
     return Check(status, LoadString(doing)) ? Status::Ok : Status::Reported;
 }
 
-void ReportOpenFailure(Status status, const QString& path, const QString& name)
+/// `before` is what the same message says first, of other databases.
+void ReportOpenFailure(Status status, const QString& path, const QString& name, const QString& before = {})
 {
-    const QString doing = FormatString(Str::OpeningDatabase, path, name);
+    const QString doing = before + FormatString(Str::OpeningDatabase, path, name);
     if (status == Status::Damaged)
         RVErrorRecord::ReportAtSource(status, doing, LoadString(Str::RebuildMayRepair));
     else
@@ -106,18 +108,24 @@ Status MNApp::VerifyUser(const QString& name)
     return Told(mDatabase->Init(), Str::LoggingIn);
 }
 
-// Those that could not be used are named if none opens, before the user is asked for another. The one asked for on
-// the command line is named in any case, since another one opens in its place.
+// Those that are there and could not be used are named in one message, whichever opens in their place, so that
+// nobody takes a damaged database for a lost one. Where none opens, that is before the user is asked for another.
 Status MNApp::OpenFirstDatabase()
 {
     std::vector<std::pair<DatabaseLocation, Status>> unusable;
     const Status status = OpenFirstDatabase(unusable);
-    if (status == Status::LoginAbandoned)
+    if (status == Status::LoginAbandoned || unusable.empty())
         return status;
-    for (const auto& [place, reason] : unusable) {
-        if (!mDatabase->IsOpen() || place == mCommandLine.startDatabase)
-            ReportOpenFailure(reason, place.path, place.name);
+
+    QString before;
+    for (const auto& [place, reason] : unusable | std::views::take(unusable.size() - 1)) {
+        before += FormatString(Str::OpeningDatabase, place.path, place.name) + u'\n' + StatusText(reason);
+        if (reason == Status::Damaged)
+            before += u'\n' + LoadString(Str::RebuildMayRepair);
+        before += u"\n\n";
     }
+    const auto& [last, reason] = unusable.back();
+    ReportOpenFailure(reason, last.path, last.name, before);
     return status;
 }
 

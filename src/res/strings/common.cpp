@@ -13,7 +13,7 @@ const StringTable kStrings{
     {Str::ConsistencyCheckFailed, "An internal check failed. Save your work and restart the program."},
 
     {Str::StatusFailed, "The operation failed."},
-    {Str::StatusNotFound, "The file or record could not be found."},
+    {Str::StatusNotFound, "The file, its folder or the record could not be found."},
     {Str::StatusInUse, "The file is in use by another user or program."},
     {Str::StatusFileExists, "The file already exists."},
     {Str::StatusEndOfFile, "The file ends sooner than it should."},

@@ -42,7 +42,15 @@ QString RVDBAsciiImport::LogPath(const MNDatabase& database)
 Status RVDBAsciiImport::Run(QIODevice& file, RVTaskFeedbackProtocol& feedback)
 {
     const Status status = ImportAll(file, feedback);
-    Check(status, FormatString(Str::ImportStopped, mCounts.imported));
+    // The storage layer may have told of the failure, and a lock is told of in words of its own; either way the user
+    // learns how many entries are stored, or importing the file again would add them twice.
+    const QString stopped = FormatString(Str::ImportStopped, mCounts.imported);
+    if (status == Status::Reported || status == Status::Locked) {
+        Check(status, {});
+        RVErrorRecord::ShowText(stopped);
+    } else {
+        Check(status, stopped);
+    }
     if (mHasLogged)
         TellOfLog();
     return status == Status::Ok || status == Status::Cancelled ? status : Status::Reported;

@@ -78,8 +78,12 @@ Status Told(Status status, const QString& doing, std::source_location where = st
 // Looks at a file without leaving anything beside it.
 Status Inspect(const QString& dataFile)
 {
-    if (!QFileInfo(dataFile).isFile())
+    const QFileInfo info(dataFile);
+    if (!info.exists())
         return Status::NotFound;
+    // A folder in place of the file is no database, and no missing one either: its owner is told of it.
+    if (!info.isFile())
+        return Status::FileError;
     Store store;
     const Status status = store.Open(dataFile);
     return Failed(status) ? status : store.Read([&] { return CheckSchema(store); });

@@ -59,25 +59,37 @@ constexpr const char* kListTables = R"(
     CREATE TABLE address_formats(id INTEGER PRIMARY KEY, name TEXT, labels TEXT, layout BLOB);
 )";
 
-// Every column of every table, in order. One wrong letter in a name leaves a file that SQLite reads without complaint,
-// and not one entry that can be read or written.
-QStringList DescribeTables(Store& store)
+// Every column of each of the given tables, in order. One wrong letter in a name leaves a file that SQLite reads
+// without complaint, and not one entry that can be read or written.
+QStringList DescribeTables(Store& store, const QStringList& tables)
 {
     QStringList columns;
-    for (SqlQuery row = store.Query("SELECT printf('%s.%s %s %d %d', t.name, c.name, c.type, c.pk, c.\"notnull\") "
-                                    "FROM sqlite_schema AS t, pragma_table_info(t.name) AS c WHERE t.type = 'table' "
-                                    "ORDER BY t.name, c.cid");
-         row.Step();)
-        columns += row.Text(0);
+    for (const QString& table : tables) {
+        for (SqlQuery row = store.Query("SELECT printf('%s.%s %s %d %d', t.name, c.name, c.type, c.pk, c.\"notnull\") "
+                                        "FROM sqlite_schema AS t, pragma_table_info(t.name) AS c "
+                                        "WHERE t.type = 'table' AND t.name = ? ORDER BY c.cid",
+                                        table);
+             row.Step();)
+            columns += row.Text(0);
+    }
     return columns;
 }
 
+// Only the tables that this version makes are compared: tables, views, indexes and triggers that the owner of the file
+// added with other tools are theirs, and are left as they are.
 Status CheckTables(Store& store)
 {
+    QStringList tables;
     QStringList expected;
-    if (const Status status = ReadModel([&](Store& model) { expected = DescribeTables(model); }); Failed(status))
+    const Status status = ReadModel([&](Store& model) {
+        for (SqlQuery row = model.Query("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
+             row.Step();)
+            tables += row.Text(0);
+        expected = DescribeTables(model, tables);
+    });
+    if (Failed(status))
         return status;
-    return DescribeTables(store) == expected ? Status::Ok : Status::Damaged;
+    return DescribeTables(store, tables) == expected ? Status::Ok : Status::Damaged;
 }
 
 } // namespace

@@ -57,6 +57,9 @@ Status StatusOf(const SQLite::Exception& failure, sqlite3* connection)
     case SQLITE_FULL:
         return Status::DiskFull;
     case SQLITE_READONLY:
+        // SQLite will not write to a file that is no longer where it was opened, as when its folder was renamed or
+        // removed: the file cannot be found, whatever its permissions.
+        return failure.getExtendedErrorCode() == SQLITE_READONLY_DBMOVED ? Status::NotFound : Status::ReadOnly;
     case SQLITE_PERM:
     case SQLITE_CANTOPEN:
         return Status::ReadOnly;

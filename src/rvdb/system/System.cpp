@@ -110,11 +110,17 @@ QString MNSystem::FileIn(const QString& bootPath)
 Status MNSystem::Install(const QString& bootPath)
 {
     const QDir boot(bootPath);
-    if (QFileInfo::exists(RvosFindFile(bootPath, kUserFolder)))
+    // An empty "User" folder is no installation yet, whatever left it there; one that holds anything is, and a new
+    // system file would not know its users.
+    const QString users = RvosFindFile(bootPath, kUserFolder);
+    constexpr auto kAnything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    if (QFileInfo::exists(users) && !QDir(users).isEmpty(kAnything))
         return Status::Ok;
+    QDir().rmdir(users);
 
     // The "User" folder appears complete or not at all, since its presence marks an installation.
     const QString staging = boot.filePath(QString(kUserFolder) + ".new");
+    QDir(staging).removeRecursively(); // what a start that was killed left
     if (!QDir().mkpath(boot.filePath(kFilesFolder)) || !QDir().mkpath(staging))
         return StatusFromErrno(errno);
     const quint32 id = QRandomGenerator::system()->bounded(1U, std::numeric_limits<quint32>::max());
