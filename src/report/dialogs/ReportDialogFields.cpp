@@ -90,6 +90,7 @@ bool MNReportDlg::CanClose()
     CollectPanelFields();
     if (IsListReport(type))
         CollectListFields();
+    CollectFixedOptions();
     if (type == ReportType::WordProcessor) {
         CollectWordProcessor();
         writeStyleSettings(); // the launch reads them from there
@@ -180,8 +181,39 @@ void MNReportDlg::CollectListFields()
     mParams.headerJust = kHeaderAlignment.Read(*this, mParams.headerJust);
     mParams.footerJust = kFooterAlignment.Read(*this, mParams.footerJust);
     mParams.amountOfText = kAmounts.Read(*this, mParams.amountOfText);
-    mParams.include =
-        OptionsChooseInclude(mParams.Type()) ? GetCheckedReportOption(*this, mParams.Type()) : Include::Addresses;
+}
+
+// What the entries are and how they go, for the types whose page offers no choice of them.
+void MNReportDlg::CollectFixedOptions()
+{
+    const ReportType type = mParams.Type();
+    switch (type) {
+    case ReportType::ScheduleList:
+        mParams.include = Include::Schedule;
+        break;
+    case ReportType::NotesList:
+        mParams.include = Include::Notes;
+        break;
+    case ReportType::AddressList:
+        mParams.include = Include::Addresses;
+        break;
+    case ReportType::Timeline:
+        mParams.include = Include::Everything;
+        mParams.sortBy = SortBy::DateDue;
+        break;
+    case ReportType::GlobalList:
+        mParams.include = Include::Everything;
+        mParams.sortBy = SortBy::Name;
+        break;
+    case ReportType::MailMerge:
+        mParams.amountOfText = AmountOfText::TextOnly;
+        mParams.include = Include::Addresses;
+        break;
+    default:
+        if (OptionsChooseInclude(type))
+            mParams.include = GetCheckedReportOption(*this, type);
+        break;
+    }
 }
 
 void MNReportDlg::ShowWordProcessor()
