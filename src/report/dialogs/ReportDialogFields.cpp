@@ -183,37 +183,11 @@ void MNReportDlg::CollectListFields()
     mParams.amountOfText = kAmounts.Read(*this, mParams.amountOfText);
 }
 
-// What the entries are and how they go, for the types whose page offers no choice of them.
 void MNReportDlg::CollectFixedOptions()
 {
-    const ReportType type = mParams.Type();
-    switch (type) {
-    case ReportType::ScheduleList:
-        mParams.include = Include::Schedule;
-        break;
-    case ReportType::NotesList:
-        mParams.include = Include::Notes;
-        break;
-    case ReportType::AddressList:
-        mParams.include = Include::Addresses;
-        break;
-    case ReportType::Timeline:
-        mParams.include = Include::Everything;
-        mParams.sortBy = SortBy::DateDue;
-        break;
-    case ReportType::GlobalList:
-        mParams.include = Include::Everything;
-        mParams.sortBy = SortBy::Name;
-        break;
-    case ReportType::MailMerge:
-        mParams.amountOfText = AmountOfText::TextOnly;
-        mParams.include = Include::Addresses;
-        break;
-    default:
-        if (OptionsChooseInclude(type))
-            mParams.include = GetCheckedReportOption(*this, type);
-        break;
-    }
+    if (OptionsChooseInclude(mParams.Type()))
+        mParams.include = GetCheckedReportOption(*this, mParams.Type());
+    mParams.ApplyFixedOptions();
 }
 
 void MNReportDlg::ShowWordProcessor()
