@@ -94,11 +94,13 @@ bool RVDragNDropDialog::EvLButtonUp(QPoint point)
 
 RVDragNDropDialog::Offer RVDragNDropDialog::OfferAt(QPoint point) const
 {
-    for (const auto& [target, control] : mTargets) {
-        if (!RVGdi::ClientToScreenRect(*control, control->rect()).contains(point))
-            continue;
-        if (const auto cursor = target->WantDragNDropData(*mDrag->data, point))
-            return {target, *cursor};
+    // Only the first target under the point is asked: when it does not want the data, there is no drop.
+    const auto under = std::ranges::find_if(mTargets, [&](const auto& each) {
+        return RVGdi::ClientToScreenRect(*each.control, each.control->rect()).contains(point);
+    });
+    if (under != mTargets.end()) {
+        if (const auto cursor = under->child->WantDragNDropData(*mDrag->data, point))
+            return {under->child, *cursor};
     }
     return {nullptr, mDrag->data->removedOutside ? Cursor::RemoveField : Cursor::NoDrop};
 }

@@ -6,6 +6,11 @@
 
 #include <QLabel>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <optional>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -113,6 +118,47 @@ TEST_F(AlarmTest, ARecurringAlarmReturnsUntilItIsDisabled)
     TickAfter(24h);
     EXPECT_TRUE(script.IsDone());
     TickAfter(24h);
+}
+
+// Once the alarm box is answered, no file can grow, so the alarm cannot be put off.
+TEST_F(AlarmTest, AnAlarmThatCannotBePutOffIsReportedAndWaitsForTheNextMinute)
+{
+    struct FullDisk
+    {
+        FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN))
+        {
+            getrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit none{0, limit.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &none);
+        }
+        ~FullDisk()
+        {
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, handler);
+        }
+        Q_DISABLE_COPY_MOVE(FullDisk)
+
+        void (*handler)(int);
+        rlimit limit{};
+    };
+    std::optional<FullDisk> full;
+    AddAlarm();
+    script.ExpectDialog(Dlg::Alarm, [&](QDialog& box) {
+        Click(box, alarm_box::Snooze);
+        full.emplace();
+        Click(box, Ctl::Ok);
+    });
+    script.ExpectMessage(Str::UpdatingAlarm);
+    TickAfter(1min);
+    full.reset();
+    EXPECT_TRUE(script.IsDone());
+
+    TickAfter(30s);
+    TickAfter(500ms);
+    ExpectAlarm({Ctl::Ok});
+    TickAfter(1min);
+    EXPECT_TRUE(script.IsDone());
+    EXPECT_EQ(sounds.alarms, 2);
 }
 
 TEST_F(AlarmTest, AnAlarmMissedByADayIsRetiredUnseen)

@@ -404,6 +404,14 @@ TEST_F(AddressEditor, TenSalutationsAreRememberedAndNoBlankOnes)
         settings.WriteString("Name1", QString(60, u'x'));
     }
     EXPECT_THAT(ReadSalutations(book->User()), ElementsAre(QString(50, u'x'), "Ms.", "Mrs."));
+
+    // A new one fills the gap, and what is stored beside it stays as it is.
+    RememberSalutation(book->User(), "Prof.");
+    EXPECT_THAT(ReadSalutations(book->User()),
+                ElementsAre(QString(50, u'x'), "Ms.", "Mrs.", "Prof.", "5", "6", "7", "8", "9", "11"));
+    MNUserInitFile settings(book->User());
+    settings.SelectSection("Mr/Ms");
+    EXPECT_EQ(settings.ReadString("Name1"), QString(60, u'x'));
 }
 
 TEST_F(SharedAddressEditor, AnEntryInUseOpensReadOnlyAndIsNotWritten)

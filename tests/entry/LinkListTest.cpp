@@ -66,7 +66,8 @@ protected:
 
 TEST_F(LinkLists, CallsAreListedOnceAndABrokenLinkWaitsForTheEditor)
 {
-    const EntryId noted = Linked(book.AddCall("Ada", [](EntryRecord& call) { call.notes.text = "Two\nlines"; }));
+    const QString notes = "Two\nlines,\ttabbed  and " + QString(60, u'w');
+    const EntryId noted = Linked(book.AddCall("Ada", [&](EntryRecord& call) { call.notes.text = notes; }));
     const EntryId plain = book.AddCall("Ada");
     Linked(book.AddAddress("Other"));
     RecordingHost editor(Dlg::PhoneCallsPage, ada);
@@ -75,7 +76,7 @@ TEST_F(LinkLists, CallsAreListedOnceAndABrokenLinkWaitsForTheEditor)
     MNPhonelogLinkCode list(editor);
     list.PopulateListBox();
     const QString start = "Phone Call\tJul 19, 1995\t";
-    EXPECT_EQ(RowsOf(editor, List), QStringList({start + "Two lines", start + book->CallStatus().GetLabel(0)}));
+    EXPECT_EQ(RowsOf(editor, List), QStringList({start + notes.left(60), start + book->CallStatus().GetLabel(0)}));
 
     script.ExpectMessage(Str::BreakLinkQuestion, Answer::No).ExpectMessage(Str::BreakLinkQuestion, Answer::Yes);
     Click(editor, BreakLink);

@@ -92,6 +92,37 @@ TEST_F(Styles, KeepOnceLeavesTheRunAsItIs)
     EXPECT_FALSE(params.keepOnce);
 }
 
+TEST_F(Styles, TypesWithoutAChoiceOfEntriesHaveFixedOnes)
+{
+    constexpr int kUntouched = Include::Finished;
+    const struct
+    {
+        ReportType type;
+        int include;
+        SortBy sortBy;
+        AmountOfText amount;
+    } cases[] = {
+        {ReportType::ScheduleList, Include::Schedule, SortBy::ZipCode, AmountOfText::Full},
+        {ReportType::NotesList, Include::Notes, SortBy::ZipCode, AmountOfText::Full},
+        {ReportType::AddressList, Include::Addresses, SortBy::ZipCode, AmountOfText::Full},
+        {ReportType::Timeline, Include::Everything, SortBy::DateDue, AmountOfText::Full},
+        {ReportType::GlobalList, Include::Everything, SortBy::Name, AmountOfText::Full},
+        {ReportType::MailMerge, Include::Addresses, SortBy::ZipCode, AmountOfText::TextOnly},
+        {ReportType::PhoneLog, kUntouched, SortBy::ZipCode, AmountOfText::Full},
+        {ReportType::AddressBook, kUntouched, SortBy::ZipCode, AmountOfText::Full},
+    };
+    for (const auto& each : cases) {
+        params.Init(each.type);
+        params.include = kUntouched;
+        params.sortBy = SortBy::ZipCode;
+        params.amountOfText = AmountOfText::Full;
+        params.ApplyFixedOptions();
+        EXPECT_EQ(std::tuple(params.include, params.sortBy, params.amountOfText),
+                  std::tuple(each.include, each.sortBy, each.amount))
+            << int(each.type);
+    }
+}
+
 TEST_F(Styles, AShorterReturnAddressLeavesNoTail)
 {
     const auto savedAs = [&](const QString& address) {

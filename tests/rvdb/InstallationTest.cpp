@@ -156,7 +156,8 @@ TEST_F(Installation, ModemLinesAreStoredAsThePortTakesThemAndEarlierFilesStillRe
         {{{"BaudRate", 1234}, {"Parity", 9}}, 96, Parity::None, 8, 1},
         {{{"BaudDivisor", 12}, {"ParityCode", 56}, {"DataBitsCode", 2}, {"StopBitsCode", 4}}, 12, Parity::Mark, 7, 2},
         {{{"BaudDivisor", 7}, {"ParityCode", 40}, {"DataBitsCode", 3}, {"StopBitsCode", 0}}, 7, Parity::Space, 8, 1},
-        {{{"BaudDivisor", 384}, {"ParityCode", 4}, {"DataBitsCode", 9}, {"StopBitsCode", 2}}, 384, Parity::None, 8, 1},
+        {{{"BaudDivisor", 384}, {"ParityCode", 4}, {"DataBitsCode", 9}, {"StopBitsCode", 2}}, 384, Parity::None, 8, 2},
+        {{{"BaudDivisor", 48}}, 48, Parity::None, 8, 1},
     };
     for (const Case& c : cases) {
         {

@@ -157,6 +157,51 @@ TEST_F(SmartButtons, ShowABalloonUntilAKeyIsPressedOrTheMouseLeaves)
     EXPECT_TRUE(QTest::qWaitFor([] { return !BalloonShows(); }));
 }
 
+// A button whose face its owner draws.
+struct FaceButton final : RVSmartButton
+{
+    explicit FaceButton(QWidget* parent) : RVSmartButton(parent, Str::BalloonOk) {}
+    void DrawButton(QPainter&, const QRect&, bool, bool) override {}
+};
+
+TEST_F(SmartButtons, APictureMindsTheLeftButtonAndTheSpotAndAFaceAnyKeyOrButtonHeld)
+{
+    // The balloon shows only with the mouse over its button, and moving the mouse there is a move of its own.
+    const auto pointAt = [](QWidget& button) {
+        QCursor::setPos(button.mapToGlobal(button.rect().center()));
+        Settle();
+        MNHelpBalloon::Dismiss();
+    };
+    const auto move = [](QWidget& button, Qt::KeyboardModifiers modifiers = {}) {
+        const QPoint spot = button.rect().center() + QPoint(1, 1);
+        QMouseEvent event(QEvent::MouseMove, spot, button.mapToGlobal(spot), Qt::NoButton, Qt::NoButton, modifiers);
+        QApplication::sendEvent(&button, &event);
+        Settle();
+    };
+    constexpr int kWhile = 300;
+    MNHelpBalloon::SetEnabled(true);
+    QWidget& ok = dialog.Control(Ctl::Ok);
+    auto* face = new FaceButton(&dialog);
+    face->setGeometry(0, 0, 20, 20);
+    face->show();
+
+    pointAt(ok);
+    move(ok, Qt::ShiftModifier);
+    EXPECT_TRUE(QTest::qWaitFor(BalloonShows)) << "Shift is not the left button";
+    MNHelpBalloon::Dismiss();
+    move(ok);
+    EXPECT_FALSE(QTest::qWaitFor(BalloonShows, kWhile)) << "the mouse has not moved";
+
+    pointAt(*face);
+    move(*face, Qt::ControlModifier);
+    EXPECT_FALSE(QTest::qWaitFor(BalloonShows, kWhile));
+    move(*face);
+    EXPECT_TRUE(QTest::qWaitFor(BalloonShows));
+    MNHelpBalloon::Dismiss();
+    move(*face);
+    EXPECT_TRUE(QTest::qWaitFor(BalloonShows)) << "wherever the mouse was before";
+}
+
 TEST(Balloon, PointsAtTheMiddleOfItsControlFromAboveWhereThereIsRoom)
 {
     const QRect screen(1000, 0, 800, 600);

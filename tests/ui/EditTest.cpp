@@ -131,6 +131,27 @@ TEST_F(TypedEdits, MenuOffersWhatCanBeDoneAndDialsPhoneNumbers)
     RightClick(Phone);
     RightClick(Phone);
     EXPECT_TRUE(workspace.calls.contains("ShowDialer 555-0100"));
+
+    // Cut would empty a read-only field, and drop a password without copying it.
+    const auto expectOffered = [this](bool cut, bool copy, bool paste) {
+        mScript.ExpectMenu([=](QMenu& menu) {
+            const auto& popup = static_cast<PopupMenu&>(menu);
+            EXPECT_EQ(std::tuple(popup.Item(Cmd::Cut)->isEnabled(), popup.Item(Cmd::Copy)->isEnabled(),
+                                 popup.Item(Cmd::Paste)->isEnabled()),
+                      std::tuple(cut, copy, paste));
+        });
+        RightClick(Name);
+    };
+    MNEdit& name = Field(Name);
+    name.setText("Reed");
+    name.selectAll();
+    expectOffered(true, true, true);
+    name.setReadOnly(true);
+    expectOffered(false, true, false);
+    name.setReadOnly(false);
+    name.setEchoMode(QLineEdit::Password);
+    expectOffered(false, false, true);
+    EXPECT_EQ(name.text(), "Reed");
 }
 
 TEST_F(TypedEdits, DateKeepsItsTimeOfDay)

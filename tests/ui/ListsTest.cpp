@@ -185,21 +185,40 @@ struct Dragger : RVDragNDropChildSource, RVDragNDropChildTarget
     std::vector<DropLocation> ends;
 };
 
+// Wants everything dropped anywhere on its control, but is asked only where no target before it lies.
+struct Catcher : RVDragNDropChildTarget
+{
+    using RVDragNDropChildTarget::RVDragNDropChildTarget;
+
+    std::optional<CursorId> WantDragNDropData(const RVDialogDragNDropData&, QPoint) override
+    {
+        return Cursor::FieldIntoLine;
+    }
+    Status DropAcceptor(const RVDialogDragNDropData&, QPoint) override
+    {
+        ++drops;
+        return Status::Ok;
+    }
+
+    int drops = 0;
+};
+
 TEST(DragNDropDialog, TellsTheSourceHowEachDragEnded)
 {
     RVDragNDropDialog dialog(HelpId{1}, nullptr, kLists);
     Dragger dragger(dialog);
+    Catcher wholeDialog(dialog, dialog);
     Activate(dialog);
     QWidget& source = dialog.Control(Source);
     const QPoint start = source.rect().center();
     const QPoint overTarget = dialog.Control(Target).geometry().center() - source.pos();
 
     Drag(source, start, overTarget);
-    Drag(source, start, {-50, -50});
+    Drag(source, start, source.mapFrom(&dialog, QPoint(-50, -50)));
     dragger.answer = Status::OutOfRange;
     Drag(source, start, overTarget);
     dragger.cursor.reset();
-    Drag(source, start, overTarget);
+    Drag(source, start, overTarget); // the target under the point refuses, and the one behind it is not asked
 
     QTest::mousePress(&source, Qt::LeftButton);
     PressKey(Qt::Key_Escape);
@@ -208,6 +227,7 @@ TEST(DragNDropDialog, TellsTheSourceHowEachDragEnded)
     using enum DropLocation;
     EXPECT_EQ(dragger.ends, (std::vector{Accepted, Outside, Refused, Outside, Refused}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(wholeDialog.drops, 0);
 }
 
 } // namespace

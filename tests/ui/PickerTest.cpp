@@ -43,13 +43,13 @@ protected:
     ModalScript mScript;
 };
 
-// March 2026 with the 11th selected and highlighted, laid out for a font 13 pixels high on a screen of 96 dpi.
+// March 2026 with the 11th selected and highlighted, laid out for a font 13 pixels high.
 struct MarchCalendar
 {
     MarchCalendar()
     {
         calendar.ShowMonthOf(un_date_time(QDate(2026, 3, 11), 600));
-        calendar.SetDimensions(metrics, 96);
+        calendar.SetDimensions(metrics);
     }
 
     static QFont PixelFont()

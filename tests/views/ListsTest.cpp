@@ -117,7 +117,7 @@ TEST_F(Lists, ThePhoneLogRunsBackwardsAndFiltersByDirection)
 
     view->GotoDate({2027, 3, 27});
     EXPECT_EQ(Top(), "Mar 27, 2027");
-    EXPECT_EQ(view->GetDate(), un_date_time(2027, 3, 20)) << "the view's own date stays";
+    EXPECT_EQ(view->GetDate(), un_date_time(2027, 3, 20, 0)) << "the view's own date stays";
 
     // Each step moves the view's date on by its period, and finds the nearest entries from there.
     EXPECT_EQ(view->NextPeriod(ScanDirection::Back, DateUnit::Week), un_date_time(2027, 3, 13, 600));

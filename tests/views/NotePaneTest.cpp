@@ -154,7 +154,6 @@ TEST_F(NotePaneTest, EveryOtherWayOutSaves)
 {
     const std::vector<std::function<void()>> waysOut{
         [&] { ClickRow(1); },
-        [&] { view->ChangeSort(Cmd::SortByOrganization); },
         [&] { static_cast<MNPeopleView*>(view)->GotoName("Q"); },
         [&] { EXPECT_EQ(view->SaveEditorText(nullptr).id, adams); },
         [&] { view->CmToggleNote(); },
@@ -170,6 +169,21 @@ TEST_F(NotePaneTest, EveryOtherWayOutSaves)
         EXPECT_EQ(Stored(), expected += 'x');
         EXPECT_FALSE(IsLocked());
     }
+}
+
+TEST_F(NotePaneTest, ANewOrderSavesTheNoteAndKeepsTheViewsDate)
+{
+    const un_date_time date = view->GetDate();
+    ASSERT_TRUE(date.HasTime());
+    Append(" one");
+    view->ChangeSort(Cmd::SortByZipCode);
+    EXPECT_EQ(Stored(), "first one");
+    EXPECT_EQ(view->GetDate(), date);
+
+    ASSERT_EQ(Focus(), "Adams") << "the list starts again, with the same entry first";
+    EXPECT_TRUE(IsLocked()) << "editing goes on";
+    TypeText(" two");
+    EXPECT_EQ(Editor().Text(), "first one two");
 }
 
 TEST_F(NotePaneTest, ARefreshDoesNotInterruptEditing)

@@ -5,6 +5,8 @@
 #include "views/rows/OutputEntry.h"
 #include "views/rows/OutputEntryBase.h"
 
+#include <QPainter>
+
 namespace {
 
 using testing::Contains;
@@ -42,6 +44,32 @@ TEST_F(RowPainter, FlagsTellOfTheDate)
     record.finished = true;
     record.advanceNotice.count = 1;
     EXPECT_EQ(RowFlagsOf(record), RowFlag::Alarm | RowFlag::AdvanceNotice);
+}
+
+// Each flag takes two average characters and a pixel after it, but the advance notice, always the last, ends the width.
+TEST(RowFlags, TakeTwoCharactersEachAndAPixelBetween)
+{
+    struct Painter : MNOutputEntryBase
+    {
+        using MNOutputEntryBase::paintBitmapFlags;
+    };
+    RowStyle style;
+    style.bodyMetrics = {.lineHeight = 13, .charWidth = 7};
+    const MNEntryLoc row{.rect = {0, 0, 300, 13}};
+    MNMemoryImage cache;
+    QImage canvas(300, 13, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    RowCanvas replay(painter, row, cache, style);
+
+    const std::pair<int, int> cases[] = {{0, 0},
+                                         {RowFlag::Alarm, 15},
+                                         {RowFlag::Dated, 15},
+                                         {RowFlag::AdvanceNotice, 14},
+                                         {RowFlag::Alarm | RowFlag::AdvanceNotice, 29},
+                                         {RowFlag::Dated | RowFlag::Alarm, 30},
+                                         {RowFlag::All, 74}};
+    for (const auto& [flags, width] : cases)
+        EXPECT_EQ(Painter::paintBitmapFlags(replay, row.rect, flags), width) << flags;
 }
 
 TEST_F(RowPainter, AnAddressIsHeadedAsItIsSortedAndShortRowsLeaveOutTheStreet)

@@ -34,6 +34,7 @@ void MNRebuildDBDlg::RebuildDatabase()
     const RememberedDatabase chosen{database.Path(), database.Name()};
     workspace.Session().CloseDatabase();
     const RememberedDatabase& next = MNRebuildDBDlg(mainWindow).Execute() == Ctl::Ok ? chosen : previous;
+    // The program does not go on without a database: one that cannot be opened again leaves the choice of another.
     if (Failed(workspace.Session().SwitchDb(next.path, next.name, nullptr)))
         NoDbDialog::ChooseDatabaseOrExit();
 }

@@ -13,7 +13,14 @@
 
 #include <algorithm>
 
-MNTranslateRavwDlg::MNTranslateRavwDlg(QWidget* parent) : MNThermoDialogBase(Help::Contents, parent)
+namespace {
+
+// The bar has a range from the start, and shows 0% until the reader has measured its file.
+constexpr int kFirstRange = 1400;
+
+} // namespace
+
+MNTranslateRavwDlg::MNTranslateRavwDlg(QWidget* parent) : MNThermoDialogBase(Help::Contents, parent, kFirstRange, 1)
 {
     setWindowTitle(LoadString(Str::TranslatingCaption));
 }

@@ -36,18 +36,21 @@ QStringList ReadSalutations(const MNUserRecord& user)
 
 void RememberSalutation(const MNUserRecord& user, const QString& salutation)
 {
-    if (salutation.trimmed().isEmpty())
-        return;
-    QStringList salutations = ReadSalutations(user);
-    if (salutations.contains(salutation, Qt::CaseInsensitive))
+    if (salutation.trimmed().isEmpty() || ReadSalutations(user).contains(salutation, Qt::CaseInsensitive))
         return;
 
-    if (salutations.size() == kMaxSalutations)
-        salutations.removeLast();
-    salutations.append(salutation);
-
+    // Only the new key is written: the others stay exactly as they are stored.
     MNUserInitFile settings(user);
-    settings.CreateSection(kSection);
-    for (qsizetype index = 0; index < salutations.size(); ++index)
-        settings.WriteString(KeyOf(index), salutations[index]);
+    if (!settings.SelectSection(kSection)) {
+        settings.CreateSection(kSection);
+        const QStringList defaults = LoadString(Str::DefaultSalutations).split(u'|');
+        for (qsizetype index = 0; index < defaults.size(); ++index)
+            settings.WriteString(KeyOf(index), defaults[index]);
+        settings.WriteString(KeyOf(defaults.size()), salutation);
+        return;
+    }
+    qsizetype free = 0;
+    while (free < kMaxSalutations - 1 && settings.HasKey(KeyOf(free)))
+        ++free;
+    settings.WriteString(KeyOf(free), salutation);
 }

@@ -7,5 +7,5 @@ class MNUserRecord;
 
 QStringList ReadSalutations(const MNUserRecord& user);
 
-/// Adds a salutation that is not listed yet. In a full list it takes the place of the last.
+/// Adds a salutation that is not listed yet, at the first free place. In a full list it takes the place of the last.
 void RememberSalutation(const MNUserRecord& user, const QString& salutation);

@@ -29,7 +29,7 @@ QString WordsOf(const MNEntry& entry)
 QString LinkLineOf(const MNEntry& entry)
 {
     return QStringList{RvdbEntryTypeName(entry.Type()), entry.Database().FormatDate(entry.Record().date),
-                       WordsOf(entry).simplified()}
+                       WordsOf(entry)}
         .join(u'\t');
 }
 
@@ -42,9 +42,13 @@ void LinkLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     painter->save();
     painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    // The words are as stored: their own tabs and line breaks stay in the last column, drawn as blanks on one line
+    // and cut off at the list's edge.
+    const QString line = index.data().toString();
+    const QStringList columns{line.section(u'\t', 0, 0), line.section(u'\t', 1, 1), line.section(u'\t', 2)};
     QRect rest = option.rect.adjusted(kMargin, 0, -kMargin, 0);
-    for (const QString& column : index.data().toString().split(u'\t')) {
-        painter->drawText(rest, Qt::AlignVCenter, option.fontMetrics.elidedText(column, Qt::ElideRight, rest.width()));
+    for (const QString& column : columns) {
+        painter->drawText(rest, Qt::AlignVCenter | Qt::TextSingleLine, column);
         rest.setLeft(rest.left() + kColumnDigits * option.fontMetrics.horizontalAdvance(u'0'));
     }
     painter->restore();

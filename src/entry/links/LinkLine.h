@@ -5,7 +5,7 @@
 
 class MNEntry;
 
-/// The columns are separated by tabs.
+/// The columns are separated by tabs; the words are as stored, so they may hold tabs and line breaks of their own.
 QString LinkLineOf(const MNEntry& entry);
 
 class LinkLineDelegate : public QStyledItemDelegate

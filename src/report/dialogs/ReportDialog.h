@@ -71,6 +71,7 @@ private:
     void CollectBookFields();
     void CollectPanelFields();
     void CollectListFields();
+    void CollectFixedOptions();
     void CollectWordProcessor();
 
     ReportParams& mParams;

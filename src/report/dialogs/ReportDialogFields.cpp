@@ -90,6 +90,7 @@ bool MNReportDlg::CanClose()
     CollectPanelFields();
     if (IsListReport(type))
         CollectListFields();
+    CollectFixedOptions();
     if (type == ReportType::WordProcessor) {
         CollectWordProcessor();
         writeStyleSettings(); // the launch reads them from there
@@ -180,8 +181,13 @@ void MNReportDlg::CollectListFields()
     mParams.headerJust = kHeaderAlignment.Read(*this, mParams.headerJust);
     mParams.footerJust = kFooterAlignment.Read(*this, mParams.footerJust);
     mParams.amountOfText = kAmounts.Read(*this, mParams.amountOfText);
-    mParams.include =
-        OptionsChooseInclude(mParams.Type()) ? GetCheckedReportOption(*this, mParams.Type()) : Include::Addresses;
+}
+
+void MNReportDlg::CollectFixedOptions()
+{
+    if (OptionsChooseInclude(mParams.Type()))
+        mParams.include = GetCheckedReportOption(*this, mParams.Type());
+    mParams.ApplyFixedOptions();
 }
 
 void MNReportDlg::ShowWordProcessor()

@@ -94,6 +94,35 @@ void ReportParams::ApplyDefaults(ReportType type)
     wordProcessor = IsMailMerge(type) ? FindInstalledWordProcessor() : WordProcessorTable().front().settings;
 }
 
+void ReportParams::ApplyFixedOptions()
+{
+    switch (Type()) {
+    case ReportType::ScheduleList:
+        include = Include::Schedule;
+        break;
+    case ReportType::NotesList:
+        include = Include::Notes;
+        break;
+    case ReportType::AddressList:
+        include = Include::Addresses;
+        break;
+    case ReportType::Timeline:
+        include = Include::Everything;
+        sortBy = SortBy::DateDue;
+        break;
+    case ReportType::GlobalList:
+        include = Include::Everything;
+        sortBy = SortBy::Name;
+        break;
+    case ReportType::MailMerge:
+        amountOfText = AmountOfText::TextOnly;
+        include = Include::Addresses;
+        break;
+    default:
+        break;
+    }
+}
+
 void ReportParams::PrePrint()
 {
     accessMgr.SetEntries(CurrentSelection().GetSelectedSet());

@@ -55,6 +55,8 @@ struct ReportParams : LayoutOptions
     void WriteStyleSettings(PrintSettings& settings);
     /// Completes the run for a quick print, which shows no dialog.
     void PrePrint();
+    /// Gives the types whose options offer no choice of them their fixed entries, order and amount of text.
+    void ApplyFixedOptions();
 
     const ReportDefinition* definition = &DefinitionOf(ReportType::None);
     bool keepOnce = false; ///< the dialog opens again with the settings as they are

@@ -72,7 +72,7 @@ void ReadLine(const MNInitFile& file, ModemSettings& modem)
         modem.baudDivisor = *divisor;
         modem.parity = ParityOfCode(file.ReadInt("ParityCode").value_or(0));
         modem.dataBits = file.ReadInt("DataBitsCode") == kSevenDataBits ? 7 : 8;
-        modem.stopBits = file.ReadInt("StopBitsCode") == kTwoStopBits ? 2 : 1;
+        modem.stopBits = file.ReadInt("StopBitsCode").value_or(kOneStopBit) == kOneStopBit ? 1 : 2;
         return;
     }
     constexpr std::array kEarlierRates = {300, 1200, 2400, 4800, 9600};

@@ -91,6 +91,7 @@ bool WhocatAddModDialog::CanClose()
         RVErrorRecord::ShowMessage(status == Status::ListFull ? Str::TooManyItems : Str::NoSharedItemRights);
         return true;
     }
+    // Any other failure is told, and the dialog stays with what was typed.
     return Check(status);
 }
 

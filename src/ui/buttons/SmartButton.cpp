@@ -130,10 +130,12 @@ void RVSmartButton::StopRepeating()
     }
 }
 
+// Any move with no mouse button, Shift or Ctrl held offers the balloon.
 void RVSmartButton::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint position = event->globalPosition().toPoint();
-    if (!event->buttons().testFlag(Qt::LeftButton) && std::exchange(mLastMouse, position) != position)
+    const bool isHeld = event->buttons() != Qt::NoButton ||
+                        (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) != Qt::NoModifier;
+    if (!isHeld)
         OfferBalloon(RVGdi::ClientToScreenRect(*this, rect()));
     QPushButton::mouseMoveEvent(event);
 }
@@ -174,14 +176,27 @@ bool RVSmartButton::event(QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::EnabledChange || type == QEvent::Hide || type == QEvent::WindowBlocked)
         StopRepeating();
-    if (type == QEvent::Leave)
-        mLastMouse.reset();
     return QPushButton::event(event);
 }
 
 MNSmartButton::MNSmartButton(QWidget* parent, BmpId bitmap, StrId balloon)
     : RVSmartButton(parent, BalloonFor(bitmap, balloon)), mBitmapId(bitmap), mBitmap(bitmap)
 {
+}
+
+// A move offers the balloon unless the left button is held or the mouse has not moved since the last one.
+void MNSmartButton::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint position = event->globalPosition().toPoint();
+    if (!event->buttons().testFlag(Qt::LeftButton) && std::exchange(mLastMouse, position) != position)
+        OfferBalloon(RVGdi::ClientToScreenRect(*this, rect()));
+    QPushButton::mouseMoveEvent(event);
+}
+
+void MNSmartButton::leaveEvent(QEvent* event)
+{
+    mLastMouse.reset();
+    RVSmartButton::leaveEvent(event);
 }
 
 void MNSmartButton::ChangeBitmap(BmpId bitmap)

@@ -59,7 +59,6 @@ private:
     bool mDefaultBorder = false;
     bool mRepeats = false;
     bool mLatched = false;
-    std::optional<QPoint> mLastMouse; ///< on the screen
     int mClicksWhileHeld = 0;
     QTimer mRepeatTimer;
 };
@@ -84,10 +83,13 @@ protected:
     void DrawButton(QPainter& painter, const QRect& rect, bool pushed, bool disabled) override;
     void DrawPicture(QPainter& painter, const QRect& rect, bool pushed, bool disabled) const;
     void DrawCaption(QPainter& painter, const QRect& rect, int flags, bool pushed, bool disabled) const;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QSize ContentSize() const;
 
     BmpId mBitmapId;
     MNBitmap mBitmap;
+    std::optional<QPoint> mLastMouse; ///< on the screen
 };

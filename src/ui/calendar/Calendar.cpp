@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kNumberMargin = 2;
+constexpr int kSpacing = 2; ///< the least room above and below a day's number, in pixels
 constexpr int kWeekdayLetters = 2;
 
 bool IsKnown(QDate day)
@@ -99,15 +100,13 @@ QDate MNCalendar::UpperLeftDate() const
     return mInTopRow.addDays(-((mInTopRow.dayOfWeek() - firstWeekday + kColumns) % kColumns));
 }
 
-void MNCalendar::SetDimensions(const QFontMetrics& font, int dotsPerInch, QPoint origin)
+void MNCalendar::SetDimensions(const QFontMetrics& font, QPoint origin)
 {
-    // Half a millimetre, which is two pixels on a screen.
-    const int spacing = std::max(2, dotsPerInch / 50);
     const int character = font.averageCharWidth();
-    const int row = font.ascent() + std::max(font.leading(), spacing) + std::max(font.descent(), spacing);
+    const int row = font.ascent() + std::max(font.leading(), kSpacing) + std::max(font.descent(), kSpacing);
 
     mCell = {4 * character, row};
-    mSelection = {WidestOf(font, u"0123456789") + WidestOf(font, u"123") + 2 * kNumberMargin, row - spacing / 2};
+    mSelection = {WidestOf(font, u"0123456789") + WidestOf(font, u"123") + 2 * kNumberMargin, row - kSpacing / 2};
     // The frame's right and bottom lines lie on its far corner, as those of the box around the selected day do.
     mFrame = {origin, origin + QPoint(kColumns * mCell.width() + character, (kRows + 1) * row + 2 * (row / 3))};
     mGrid = {origin + QPoint(character, row + row / 3), QSize(kColumns * mCell.width() - character / 2, kRows * row)};

@@ -109,6 +109,7 @@ void MNEdit::keyPressEvent(QKeyEvent* event)
 void MNEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
+    // Cut would empty a read-only field, and drop a password without copying it; Paste would do nothing there.
     const bool canCopy = hasSelectedText() && echoMode() == Normal;
     std::optional<CmdId> command;
     {

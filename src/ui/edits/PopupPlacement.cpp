@@ -36,6 +36,7 @@ QPoint PopupPosition(const QRect& field, QSize popup, const QRect& screen)
 
 void PlaceBesideField(QWidget& popup, const QRect& field)
 {
+    // The panels of the desktop stay on top of windows, so the picker keeps to the rest of the screen.
     const QScreen* screen = QGuiApplication::screenAt(field.center());
     const QRect area = (screen ? screen : popup.screen())->availableGeometry();
     popup.adjustSize();

@@ -310,19 +310,17 @@ int MNOutputEntryBase::RecordFlags(RowCanvas& canvas)
     return canvas.Number([](const MNEntry& entry) { return RowFlagsOf(entry.Record()); });
 }
 
-// A pixel apart; the last one ends the width.
+// A pixel apart. The width ends with that pixel, unless the advance notice, always the last, ends it.
 int MNOutputEntryBase::paintBitmapFlags(RowCanvas& canvas, const QRect& line, int flags)
 {
     QRect cell(line.left(), line.top(), 2 * canvas.CharWidth(), canvas.LineHeight());
-    int reached = line.left();
     for (const auto& [flag, picture] : kFlagPictures) {
         if (flags & flag) {
             canvas.DrawPicture(cell, picture, line);
-            reached = cell.left() + cell.width();
-            cell.translate(cell.width() + 1, 0);
+            cell.translate(cell.width() + (flag == RowFlag::AdvanceNotice ? 0 : 1), 0);
         }
     }
-    return reached - line.left();
+    return cell.left() - line.left();
 }
 
 void MNOutputEntryBase::fillUsedBlock(RowCanvas& canvas)

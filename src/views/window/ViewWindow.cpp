@@ -278,13 +278,16 @@ void MNViewWindow::ChangeFont()
     setPosition();
 }
 
+// The list starts again in the new order; the view's date stays, and a note being edited is saved.
 void MNViewWindow::ChangeSort(CmdId)
 {
     ReallocateCollectors();
     if (mIsActive)
         UpdateViewSpecificMenus(true);
+    for (const MNPaneLoc& place : mPanes)
+        place.pane->GoToStart();
     setPosition();
-    ResetPanes();
+    RepaintPanes();
 }
 
 void MNViewWindow::GotoKey(const MNKey& key)

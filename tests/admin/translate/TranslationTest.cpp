@@ -11,6 +11,7 @@
 #include "support/Printers.h"
 #include "support/RecordingWorkspace.h"
 #include "support/TestDatabase.h"
+#include "ui/progress/Thermometer.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -163,6 +164,14 @@ TEST_F(Translation, RefusalsAreExplained)
     Choose(Put("old.dat", Dos21File(1)), SourceFormat::Dos21);
     script.ExpectMessage(Str::RecordLocked);
     EXPECT_EQ(Translate(), Status::Locked);
+}
+
+TEST_F(Translation, TheBarShowsNoughtPercentBeforeTheFirstRecord)
+{
+    const MNTranslateRavwDlg dialog(nullptr);
+    const auto* bar = dialog.findChild<MNThermometerControl*>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->text(), "0%");
 }
 
 TEST_F(Translation, CancelKeepsWhatWasReadSoFar)
