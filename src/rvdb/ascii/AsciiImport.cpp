@@ -43,11 +43,13 @@ Status RVDBAsciiImport::Run(QIODevice& file, RVTaskFeedbackProtocol& feedback)
 {
     const Status status = ImportAll(file, feedback);
     // The storage layer may have told of the failure, and a lock is told of in words of its own; either way the user
-    // learns how many entries are stored, or importing the file again would add them twice.
+    // learns how many entries are stored, or importing the file again would add them twice. A file refused before
+    // its first line was read has had its own message, and nothing of it is stored.
     const QString stopped = FormatString(Str::ImportStopped, mCounts.imported);
     if (status == Status::Reported || status == Status::Locked) {
         Check(status, {});
-        RVErrorRecord::ShowText(stopped);
+        if (mHasBegun)
+            RVErrorRecord::ShowText(stopped);
     } else {
         Check(status, stopped);
     }
@@ -74,6 +76,7 @@ Status RVDBAsciiImport::ImportAll(QIODevice& file, RVTaskFeedbackProtocol& feedb
         RVErrorRecord::ShowText(problem);
         return Status::Reported;
     }
+    mHasBegun = true;
     for (Status read = Status::Ok; read != Status::End;) {
         if (const Status status = feedback.ReportProgress(reader.BytesRead(), file.size()); Failed(status))
             return status;

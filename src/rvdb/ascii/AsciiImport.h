@@ -47,6 +47,7 @@ private:
     LineImporter mLines;
     Counts mCounts;
     QSaveFile mLog;
+    bool mHasBegun = false;
     bool mHasTakenLine = false;
     bool mHasLogged = false;
     bool mLogUnopened = false;
