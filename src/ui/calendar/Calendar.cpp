@@ -99,12 +99,15 @@ QDate MNCalendar::UpperLeftDate() const
     return mInTopRow.addDays(-((mInTopRow.dayOfWeek() - firstWeekday + kColumns) % kColumns));
 }
 
-void MNCalendar::SetDimensions(const QFontMetrics& font, int dotsPerInch, QPoint origin)
+void MNCalendar::SetDimensions(const QFontMetrics& font, int pixelSize, int dotsPerInch, QPoint origin)
 {
     // Half a millimetre, which is two pixels on a screen.
     const int spacing = std::max(2, dotsPerInch / 50);
     const int character = font.averageCharWidth();
-    const int row = font.ascent() + std::max(font.leading(), spacing) + std::max(font.descent(), spacing);
+    // The room for accents above the em square leaves the row, so that it is no taller than the digits need.
+    const int internalLeading = std::max(0, font.ascent() + font.descent() - pixelSize);
+    const int row = font.ascent() + std::max(internalLeading + font.leading(), spacing) +
+                    std::max(font.descent(), spacing) - internalLeading;
 
     mCell = {4 * character, row};
     mSelection = {WidestOf(font, u"0123456789") + WidestOf(font, u"123") + 2 * kNumberMargin, row - spacing / 2};

@@ -41,8 +41,8 @@ public:
 
     QDate UpperLeftDate() const;
 
-    /// Lays the days out for a font on a device of `dotsPerInch`.
-    void SetDimensions(const QFontMetrics& font, int dotsPerInch, QPoint origin = {});
+    /// Lays the days out for a font of `pixelSize` pixels to the em on a device of `dotsPerInch`.
+    void SetDimensions(const QFontMetrics& font, int pixelSize, int dotsPerInch, QPoint origin = {});
     /// The weekday names and the days.
     QRect Frame() const { return mFrame; }
     QRect Grid() const { return mGrid; }
