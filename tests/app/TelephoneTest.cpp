@@ -5,6 +5,7 @@
 #include "support/SessionBus.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScopeGuard>
 
 TEST_F(AppTest, TheDialerListsNumbersOnlyForASingleSelectedEntry)
@@ -19,11 +20,12 @@ TEST_F(AppTest, TheDialerListsNumbersOnlyForASingleSelectedEntry)
     script.ExpectDialog(Dlg::NumberDialer, &QDialog::reject);
     Run(Cmd::PhoneDialer);
 
-    // A phone call has its one number, which is offered to be dialled back.
+    // A phone call is the entry that a call logged from the dialer is linked to; it has no phone rows to list.
     Select({Add(EntryType::PhoneCall,
                 [](EntryRecord& record) { RvdbParsePhoneNumber(record.call.phone, u"(617) 555-2365", u"212"); })});
-    script.ExpectDialog(Dlg::NumberDialer, [](QDialog& dialog) {
-        EXPECT_EQ(ControlOf<QLineEdit>(dialog, phone_dialer::Number).text(), "(617) 555-2365");
+    script.ExpectDialog(Dlg::EntryDialer, [](QDialog& dialog) {
+        EXPECT_EQ(ControlOf<QListWidget>(dialog, phone_dialer::PhoneList).count(), 0);
+        EXPECT_EQ(ControlOf<QLineEdit>(dialog, phone_dialer::Number).text(), "");
         dialog.reject();
     });
     Run(Cmd::PhoneDialer);

@@ -391,6 +391,35 @@ TEST_F(AddressEditor, PhoneRowsDialAndTakeDescriptionsAndDialCodes)
     EXPECT_EQ(row.dialCode, 5);
 }
 
+TEST_F(AddressEditor, AnEmptiedDescriptionLeavesItsButtonBlankUntilThePageIsFilledAgain)
+{
+    struct Case
+    {
+        Section page;
+        DlgId dialog;
+        int button;
+        QString restored;
+    };
+    const Case cases[] = {{Section::PhoneNumbers, Dlg::PhoneDescription, FirstPhoneDescription + 1, "FAX"},
+                          {Section::EmailAddresses, Dlg::EmailDescription, FirstEmailDescription + 1, "Address 2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.restored.toStdString());
+        MNEntryModify& editor = Add(EntryType::Address);
+        PickTab(editor, c.page);
+        script.ExpectDialog(c.dialog, [](QDialog&) {
+            PressKey(Qt::Key_A, Qt::ControlModifier);
+            PressKey(Qt::Key_Delete);
+            PressKey(Qt::Key_Return);
+        });
+        Click(editor, c.button);
+        EXPECT_EQ(editor.ControlText(c.button), "");
+        PickTab(editor, Section::Notes);
+        PickTab(editor, c.page);
+        EXPECT_EQ(editor.ControlText(c.button), c.restored);
+        ASSERT_TRUE(Closes(editor, Ctl::Cancel));
+    }
+}
+
 TEST_F(AddressEditor, TenSalutationsAreRememberedAndNoBlankOnes)
 {
     for (const char* typed : {"", "   ", "mr.", "5", "6", "7", "8", "9", "10", "11"})

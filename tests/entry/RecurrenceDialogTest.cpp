@@ -183,11 +183,13 @@ TEST_F(RecurrenceDialog, NoDatesMeanAlwaysAndClearEndsTheRule)
     rule.entryBits = 0xABC;
     rule.keptDetail = 5;
     EXPECT_EQ(Edit(clear, EntryType::Task), Ctl::Cancel);
-    EXPECT_EQ(rule.pattern, None);
-    EXPECT_FALSE(rule.start.HasDate() || rule.end.HasDate());
-    EXPECT_EQ(rule.end.Month(), 12);
-    EXPECT_EQ(rule.entryBits, 0xABC);
-    EXPECT_EQ(rule.DetailField(), 5);
+    for (const RecurrenceRule& cleared : {rule, RecurrenceRule::FromBytes(rule.ToBytes())}) {
+        EXPECT_EQ(cleared.pattern, None);
+        EXPECT_FALSE(cleared.start.HasDate() || cleared.end.HasDate());
+        EXPECT_EQ(cleared.end.Month(), 12);
+        EXPECT_EQ(cleared.entryBits, 0xABC);
+        EXPECT_EQ(cleared.DetailField(), 5);
+    }
 }
 
 TEST_F(RecurrenceDialog, DownOpensTheListsAndThePatternChangesWhenItsListIsLeft)
@@ -233,6 +235,16 @@ TEST_F(RecurrenceDialog, DailyKeepsTheWeekOfABiWeeklyRule)
         EXPECT_TRUE(dialog.IsChecked(ids::NextWeek));
     });
     EXPECT_EQ(rule.pattern, BiWeekly);
+    EXPECT_EQ(rule.weekParity, nextWeek);
+
+    // So does Clear, after which the entry is stored and its editor opened again.
+    EXPECT_EQ(Edit([](MNDialog& dialog) { Click(dialog, ids::Clear); }), Ctl::Cancel);
+    rule = RecurrenceRule::FromBytes(rule.ToBytes());
+    Edit([](MNDialog& dialog) {
+        ChoosePattern(dialog, "Bi-Weekly");
+        dialog.SetChecked(kFriday);
+        EXPECT_TRUE(dialog.IsChecked(ids::NextWeek));
+    });
     EXPECT_EQ(rule.weekParity, nextWeek);
 }
 

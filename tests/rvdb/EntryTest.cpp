@@ -176,6 +176,33 @@ TEST_F(Entries, ASeriesIsDatedByItsRuleAndMovesOnWhenFinished)
     EXPECT_TRUE(book.Read(id).IsRecurring());
 }
 
+// As the rule dialog's Clear leaves a Bi-Weekly rule: its week, the entry's bits and the days without their years stay.
+TEST_F(Entries, ARuleThatIsNotInForceKeepsWhatItHoldsAndMakesNoSeries)
+{
+    RecurrenceRule cleared =
+        RecurrenceRule{.pattern = RecurrencePattern::BiWeekly, .weekdays = 32, .weekParity = 1, .start = kNow}.Ended();
+    cleared.entryBits = 0x1005;
+    cleared.start = un_date_time(0, 3, 6, 600);
+    cleared.end = un_date_time(0, 12, 31, kMinutesPerDay);
+    const EntryId notInForce =
+        book.AddAddress("Cleared", "", [&](EntryRecord& record) { record.recurrence = cleared; });
+    const RecurrenceRule stored = book.Read(notInForce).recurrence;
+    EXPECT_EQ(stored, cleared);
+    EXPECT_EQ(stored.DetailField(), 1);
+    EXPECT_FALSE(stored.IsRecurring());
+
+    const auto addSeries = [&](RecurrenceRule rule) {
+        rule.start = kNow;
+        return book.AddAddress("Series", "", [&](EntryRecord& record) { record.recurrence = rule; });
+    };
+    const EntryId daily = addSeries({.pattern = RecurrencePattern::Daily});
+    const EntryId yearly = addSeries({.pattern = RecurrencePattern::YearlyWeekday, .weekday = 6, .month = 11});
+    const EntryId never = book.AddAddress("Single");
+    const MNEntrySet series = book->EntriesOfKind(EntryKind::Recurring);
+    EXPECT_TRUE(series.Contains(daily) && series.Contains(yearly));
+    EXPECT_FALSE(series.Contains(notInForce) || series.Contains(never));
+}
+
 TEST_F(Entries, DeletingASeriesAsksOutsideAnyTransaction)
 {
     using enum OccurrenceChoice::Scope;

@@ -83,7 +83,11 @@ TEST(Recurrence, StoredFormIsFixedAndBearsDamage)
 
     EXPECT_FALSE(RecurrenceRule::FromBytes(bytes.left(5)).IsRecurring());
     EXPECT_FALSE(RecurrenceRule::FromBytes(QByteArray(13, '\xFF')).IsRecurring());
-    EXPECT_TRUE((RecurrenceRule{.pattern = Weekly, .start = kStart}).ToBytes().isEmpty());
+    EXPECT_TRUE(RecurrenceRule{}.ToBytes().isEmpty());
+    const RecurrenceRule withoutDays =
+        RecurrenceRule::FromBytes(RecurrenceRule{.pattern = Weekly, .start = kStart}.ToBytes());
+    EXPECT_EQ(withoutDays.pattern, None);
+    EXPECT_EQ(withoutDays.start, kStart);
 }
 
 TEST(Recurrence, TheEntrysBitsAndTheDetailOfDailyAndWeeklyAreCarriedThrough)

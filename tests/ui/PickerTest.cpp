@@ -43,19 +43,21 @@ protected:
     ModalScript mScript;
 };
 
-// March 2026 with the 11th selected and highlighted, laid out for a font 13 pixels high.
+// March 2026 with the 11th selected and highlighted, laid out for the program's font at 12 pixels to the em.
 struct MarchCalendar
 {
+    static constexpr int kPixelSize = 12;
+
     MarchCalendar()
     {
         calendar.ShowMonthOf(un_date_time(QDate(2026, 3, 11), 600));
-        calendar.SetDimensions(metrics);
+        calendar.SetDimensions(metrics, kPixelSize);
     }
 
     static QFont PixelFont()
     {
-        QFont font;
-        font.setPixelSize(13);
+        QFont font("Liberation Sans");
+        font.setPixelSize(kPixelSize);
         return font;
     }
 
@@ -134,7 +136,10 @@ TEST_F(Pickers, CalendarFramesTheDaysAndTheSelectedDayOnTheirFarCorners)
     const MarchCalendar march;
     const QFontMetrics& metrics = march.metrics;
     const int a = metrics.averageCharWidth();
-    const int row = metrics.ascent() + std::max(metrics.leading(), 2) + std::max(metrics.descent(), 2);
+    // 11 pixels of ascent, 2 of them room for accents, and 3 of descent: the rows are no taller than the em and its
+    // descent, and the selected day's box is a pixel shorter.
+    ASSERT_EQ(std::tuple(metrics.ascent(), metrics.descent(), metrics.leading()), std::tuple(11, 3, 0));
+    const int row = 14;
 
     MNCalControl control;
     control.setFont(march.font);
@@ -240,6 +245,18 @@ TEST_F(Pickers, RulerRoundsAndKeepsItsMarkerInView)
         QTest::keyClick(&ruler, key);
         EXPECT_EQ(std::pair(ruler.Time(), ruler.ViewStart()), std::pair(to, viewStart)) << from;
     }
+}
+
+TEST_F(Pickers, TheRulerLooksTheSameWithTheFocus)
+{
+    PickTime(600, [](QDialog& picker) {
+        auto& ruler = ControlOf<MNTimeControl>(picker, time_picker::Ruler);
+        const QImage unfocused = ruler.grab().toImage();
+        ruler.setFocus();
+        ASSERT_TRUE(ruler.hasFocus());
+        EXPECT_EQ(ruler.grab().toImage(), unfocused);
+        PressKey(Qt::Key_Escape);
+    });
 }
 
 TEST_F(Pickers, ScreenReadersReadAndSetTheRulerAndTheSpinArrows)

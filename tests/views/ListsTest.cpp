@@ -226,6 +226,21 @@ TEST_F(Lists, SavedSettingsBecomeThoseOfNewViews)
     EXPECT_EQ(workspace.CurrentView(), view);
 }
 
+TEST_F(Lists, ARestoredViewWithoutASearchOfItsOwnKeepsItsKindsDefault)
+{
+    book.AddAddress("Adams");
+    book.AddAddress("Quill");
+    Open();
+    SearchFor("quill");
+    EXPECT_OK(view->WriteToIni("Address List", true));
+    EXPECT_OK(view->WriteToIni("View1", false));
+
+    Open();
+    ASSERT_OK(view->ReadFromIni("View1"));
+    EXPECT_EQ(Top(), "Quill");
+    EXPECT_TRUE(Heading(1).isEmpty());
+}
+
 TEST_F(Lists, ASearchIsNotSavedWhereTheSettingsCannotBeWritten)
 {
     const auto savedSearches = [this] {

@@ -4,7 +4,6 @@
 #include "links/callerid/CallerIdDialog.h"
 #include "links/dialer/DialerDialog.h"
 #include "res/ids/Commands.h"
-#include "rvdb/format/PhoneNumber.h"
 
 void RVABFrame::BindTelephoneCommands()
 {
@@ -15,10 +14,9 @@ void RVABFrame::BindTelephoneCommands()
 
 void RVABFrame::CmDialer()
 {
+    // A phone call lists no numbers, but a call logged from the dialer is linked to it.
     std::optional<EntryRecord> entry = ReadViewableEntry(OnlySelectedEntry());
-    if (entry && entry->IsPhoneCall()) // whose one number is not among the phone rows that the list offers
-        MNDialDlg(RvdbFormatPhoneNumber(entry->call.phone), this).Run();
-    else if (entry)
+    if (entry)
         MNDialDlg(std::move(*entry), this).Run();
     else
         MNDialDlg(QString(), this).Run();

@@ -38,14 +38,22 @@ void EmailPage::ShowDescription(int row)
     QString& description = mEmails[row].description;
     if (description.isEmpty())
         description = FormatString(Str::NumberedEmailAddress, row + 1);
+    ShowCaption(row);
+}
+
+void EmailPage::ShowCaption(int row)
+{
+    const QString& description = mEmails[row].description;
     mEditor.SetControlText(FirstEmailDescription + row, AsCaption(description));
     // A screen reader calls the address by the caption beside it, as the eye does.
-    mEditor.Control(FirstEmailAddress + row).setAccessibleName(description);
+    if (!description.isEmpty())
+        mEditor.Control(FirstEmailAddress + row).setAccessibleName(description);
 }
 
 void EmailPage::ChangeDescription(int row)
 {
+    // An emptied description stays empty until the page is filled again.
     RVEmailDescriptionDlg(mEmails[row].description, &mEditor).Execute();
-    ShowDescription(row);
+    ShowCaption(row);
     mEditor.FocusControl(FirstEmailAddress + row);
 }

@@ -51,6 +51,12 @@ void PhoneNumbersPage::ShowDescription(int row)
 {
     PhoneRow& phone = mPhones[row];
     phone.description = RvdbFormatPhoneDescription(phone, row, Database().System().DefaultPhoneLabels());
+    ShowCaption(row);
+}
+
+void PhoneNumbersPage::ShowCaption(int row)
+{
+    const PhoneRow& phone = mPhones[row];
     mEditor.SetControlText(FirstPhoneDescription + row, AsCaption(phone.description));
     // A screen reader calls the number by the caption beside it, as the eye does.
     if (!phone.description.isEmpty())
@@ -65,8 +71,9 @@ void PhoneNumbersPage::EnableDialing(int row)
 
 void PhoneNumbersPage::ChangeDescription(int row)
 {
+    // An emptied description stays empty until the page is filled again.
     MNPhoneLabelDlg(mPhones[row].description, &mEditor).Execute();
-    ShowDescription(row);
+    ShowCaption(row);
     mEditor.FocusControl(FirstPhoneNumber + row);
 }
 

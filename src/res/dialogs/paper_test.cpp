@@ -31,8 +31,7 @@ Node PictureStep(const Node& directions, const Node& pictures)
 
 DialogTemplate Start()
 {
-    const Group mode{"Printing Mode", Column{RadioButton{SheetFeed, "&Laser / sheet feed"},
-                                             RadioButton{ContinuousFeed, "&Continuous feed"}}};
+    const Radios mode{RadioButton{SheetFeed, "&Laser / sheet feed"}, RadioButton{ContinuousFeed, "&Continuous feed"}};
     return {Dlg::PaperTestStart, kCaption,
             Column{Directions("This process will teach Ravelin AddressBook how to print right side up in the proper "
                               "page sequence for your printer.  Choose a printing mode, then click on the Print Test "

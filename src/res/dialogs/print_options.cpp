@@ -125,14 +125,14 @@ Node BookLayoutGroup(std::initializer_list<Node> more)
     Column options{CheckBox{PageBreak, "Page brea&k for every letter"}, CheckBox{LastNameFirst, "Put last name first"},
                    CheckBox{DrawBox, "Box"}};
     options.children.insert(options.children.end(), more);
-    return Group{"Layout", options};
+    return options;
 }
 
 DialogTemplate AddressBookPage()
 {
     return {Dlg::AddressBookPage, "Address Book",
             Column{Row{OptionGroup(), BookLayoutGroup({})},
-                   Group{"Notes", Form{{"Amount of &Text:", ComboBox{NoteText, Width::Chars(16)}}}}}};
+                   Form{{"Amount of &Text:", ComboBox{NoteText, Width::Chars(16)}}}}};
 }
 
 DialogTemplate PhoneBookPage()
@@ -162,8 +162,7 @@ Node FirstPanelGroup(const char* title)
 
 DialogTemplate LabelsPage()
 {
-    const Group each{"Each Label", Column{Form{{"C&opies:", IntEdit{LabelCopies, kNumberWidth}}},
-                                          CheckBox{Barcodes, "Print Barcodes"}}};
+    const Column each{Form{{"C&opies:", IntEdit{LabelCopies, kNumberWidth}}}, CheckBox{Barcodes, "Print Barcodes"}};
     return {Dlg::LabelsPage, "Labels",
             Column{Row{InnerMarginsGroup(), FirstPanelGroup("First L&abel")}, Row{OptionGroup(), AddressGroup(), each},
                    Row{Button{CustomSize, "&Custom Label Size"}, Stretch{}}}};
@@ -181,9 +180,8 @@ DialogTemplate EnvelopesPage()
 {
     const Group sender{"Re&turn Address",
                        Column{TextBox{ReturnAddress, Named{"Return Address"}, Height::Lines(5), Grows}}};
-    const Group options{"Options",
-                        Column{CheckBox{OmitReturnAddress, "&Omit Return Address"},
-                               CheckBox{UseFeeder, "&Use Envelope Feeder"}, CheckBox{Barcodes, "Print Barcodes"}}};
+    const Column options{CheckBox{OmitReturnAddress, "&Omit Return Address"},
+                         CheckBox{UseFeeder, "&Use Envelope Feeder"}, CheckBox{Barcodes, "Print Barcodes"}};
     return {Dlg::EnvelopesPage, "Envelopes", Column{sender, Row{OptionGroup(), AddressGroup(), options}}};
 }
 
@@ -201,9 +199,8 @@ DialogTemplate CustomReportPage()
     const Group amount{"&Amount of Text",
                        Column{RadioButton{CriticalText, "Critical"}, RadioButton{FullText, "Full"},
                               RadioButton{FullTextPerPage, "Full 1/Page"}, RadioButton{OnlyText, "Text Only"}}};
-    const Group layout{"Layout", Column{Button{MarginsButton, "&Margins"}, Button{ColumnsButton, "&Columns"}}};
-    return {Dlg::CustomReportPage, "Custom Report",
-            Column{Group{"Headings", headings}, Row{OptionGroup(), amount, layout}}};
+    const Column layout{Button{MarginsButton, "&Margins"}, Button{ColumnsButton, "&Columns"}};
+    return {Dlg::CustomReportPage, "Custom Report", Column{headings, Row{OptionGroup(), amount, layout}}};
 }
 
 DialogTemplate WordProcessorPage()

@@ -207,9 +207,9 @@ DialogTemplate AlarmsPage()
     using namespace alarm_options;
     return {Dlg::AlarmOptions,
             {},
-            Page("Alarm Settings", Column{Form{{"&Snooze Interval", Row{IntEdit{Snooze}, Text{"minutes"}}},
-                                               {"&Audio Repeat Interval", Row{IntEdit{AudioRepeat}, Text{"minutes"}}}},
-                                          CheckBox{AutoSnooze, "AutoSnoo&zing"}})};
+            Page("Alarm Settings",
+                 Column{Form{{"&Snooze Interval", IntEdit{Snooze}}, {"&Audio Repeat Interval", IntEdit{AudioRepeat}}},
+                        CheckBox{AutoSnooze, "AutoSnoo&zing"}})};
 }
 
 DialogTemplate MiscellaneousPage()

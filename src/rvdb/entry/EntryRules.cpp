@@ -37,7 +37,7 @@ void SettleNotes(QString& text)
 void SettleDates(EntryRecord& record, un_date_time now, const RecurrenceCalendar& calendar)
 {
     if (!record.IsRecurring())
-        record.recurrence = {};
+        record.recurrence = record.recurrence.Kept();
     else if (!record.recurrence.OccursOn(record.date, calendar))
         MoveToOccurrence(record, now, calendar);
 

@@ -74,7 +74,9 @@ std::string ConditionOf(EntryKind kind)
     case EntryKind::OutgoingCalls:
         return TypeIs(EntryType::PhoneCall) + " AND call_incoming = 0";
     case EntryKind::Recurring:
-        return "recurrence <> x''";
+        // A rule that is not in force keeps its block with a pattern group (the top five bits of the first word) and
+        // a main field (the top seven bits of the second) of zero.
+        return "recurrence <> x'' AND (substr(recurrence, 2, 1) >= x'08' OR substr(recurrence, 4, 1) >= x'02')";
     case EntryKind::Finished:
         return "finished = 1";
     case EntryKind::UnreadMessages:

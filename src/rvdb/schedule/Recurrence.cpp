@@ -169,6 +169,8 @@ RecurrenceRule Decode(Encoded code)
     const auto [group, main, detail] = code;
     switch (group) {
     case Group::Days:
+        if (main == 0)
+            return {.keptDetail = detail};
         if (main == RecurrenceRule::kEveryWeekday)
             return {.pattern = Daily, .keptDetail = detail};
         return {.pattern = Weekly, .weekdays = main, .keptDetail = detail};
@@ -204,6 +206,15 @@ int RecurrenceRule::DetailField() const
 RecurrenceRule RecurrenceRule::Ended() const
 {
     return {.entryBits = entryBits, .keptDetail = DetailField()};
+}
+
+RecurrenceRule RecurrenceRule::Kept() const
+{
+    RecurrenceRule kept = Ended();
+    kept.start = start;
+    kept.end = end;
+    kept.excluded = excluded;
+    return kept;
 }
 
 bool RecurrenceRule::IsRecurring() const
@@ -266,9 +277,12 @@ QString RecurrenceRule::Describe(const MNSysUserInfo& preferences) const
 QByteArray RecurrenceRule::ToBytes() const
 {
     QByteArray bytes;
-    if (!IsRecurring())
+    const bool keepsAnything =
+        entryBits != 0 || DetailField() != 0 || start != un_date_time() || end != un_date_time() || !excluded.empty();
+    if (!IsRecurring() && !keepsAnything)
         return bytes;
-    const Encoded code = Encode(*this);
+    // A rule that is not in force is stored as no pattern at all, with what it keeps.
+    const Encoded code = IsRecurring() ? Encode(*this) : Encoded{Group::Days, 0, DetailField()};
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out << static_cast<quint16>(static_cast<int>(code.group) << kGroupShift | (entryBits & kEntryBitsOfFirstWord))
@@ -302,5 +316,5 @@ RecurrenceRule RecurrenceRule::FromBytes(QByteArrayView bytes)
     rule.end = readDate();
     while (!in.atEnd())
         rule.Exclude(readDate());
-    return rule.IsRecurring() ? rule : RecurrenceRule{};
+    return rule.IsRecurring() ? rule : rule.Kept();
 }

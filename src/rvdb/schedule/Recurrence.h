@@ -68,13 +68,16 @@ struct RecurrenceRule
     int DetailField() const;
     /// No pattern and no days, with what the stored form holds besides still there.
     RecurrenceRule Ended() const;
+    /// No pattern, with the days and exclusions as well: what a rule that is not in force keeps.
+    RecurrenceRule Kept() const;
 
     /// "Every Mon, Wed", "Last Friday of every November": at most 59 characters.
     QString Describe(const MNSysUserInfo& preferences) const;
 
-    /// The stored form; empty for a rule that is not in force. It keeps only the fields that the pattern uses, and
-    /// Weekly on all seven days comes back as Daily. A rule stored without entry bits or a kept detail reads as it
-    /// did before these were carried.
+    /// The stored form. It keeps only the fields that the pattern uses, and Weekly on all seven days comes back as
+    /// Daily. A rule that is not in force is stored without a pattern, and only while it keeps anything: its entry
+    /// bits, its detail field, its days without their years or its exclusions. A rule stored without entry bits or a
+    /// kept detail reads as it did before these were carried.
     QByteArray ToBytes() const;
     static RecurrenceRule FromBytes(QByteArrayView bytes);
 

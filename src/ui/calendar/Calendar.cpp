@@ -100,10 +100,13 @@ QDate MNCalendar::UpperLeftDate() const
     return mInTopRow.addDays(-((mInTopRow.dayOfWeek() - firstWeekday + kColumns) % kColumns));
 }
 
-void MNCalendar::SetDimensions(const QFontMetrics& font, QPoint origin)
+void MNCalendar::SetDimensions(const QFontMetrics& font, int pixelSize, QPoint origin)
 {
     const int character = font.averageCharWidth();
-    const int row = font.ascent() + std::max(font.leading(), kSpacing) + std::max(font.descent(), kSpacing);
+    // The room for accents above the em square leaves the row, so that it is no taller than the digits need.
+    const int internalLeading = std::max(0, font.ascent() + font.descent() - pixelSize);
+    const int row = font.ascent() + std::max(internalLeading + font.leading(), kSpacing) +
+                    std::max(font.descent(), kSpacing) - internalLeading;
 
     mCell = {4 * character, row};
     mSelection = {WidestOf(font, u"0123456789") + WidestOf(font, u"123") + 2 * kNumberMargin, row - kSpacing / 2};

@@ -41,8 +41,8 @@ public:
 
     QDate UpperLeftDate() const;
 
-    /// Lays the days out for a font on the screen.
-    void SetDimensions(const QFontMetrics& font, QPoint origin = {});
+    /// Lays the days out, on the screen, for a font of `pixelSize` pixels to the em.
+    void SetDimensions(const QFontMetrics& font, int pixelSize, QPoint origin = {});
     /// The weekday names and the days.
     QRect Frame() const { return mFrame; }
     QRect Grid() const { return mGrid; }

@@ -66,7 +66,7 @@ void MNCalControl::Announce()
 
 void MNCalControl::Measure()
 {
-    mCalendar.SetDimensions(fontMetrics());
+    mCalendar.SetDimensions(fontMetrics(), fontInfo().pixelSize());
     updateGeometry();
 }
 

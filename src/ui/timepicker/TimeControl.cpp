@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -175,11 +174,6 @@ void MNTimeControl::paintEvent(QPaintEvent*)
     DrawScale(painter);
     DrawLabels(painter);
     DrawMarker(painter);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
 }
 
 void MNTimeControl::DrawScale(QPainter& painter) const

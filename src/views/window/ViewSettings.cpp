@@ -87,13 +87,10 @@ void MNViewWindow::setVisible(bool visible)
 
 Status MNViewWindow::ReadSearch(const MNInitFile& settings)
 {
+    // Without a search of its own the view keeps the one it was built with, its kind's default.
     const std::optional<QString> name = settings.ReadString(kSavedSearchKey);
-    if (!name) {
-        // A view that was saved without a search does not open with that of its kind's defaults.
-        if (AccessMgr().Criteria().IsRestricted())
-            ChangeSearch(AccessType::Clear);
+    if (!name)
         return Status::Ok;
-    }
     const Status status = AccessMgr().LoadSearch(*name);
     if (status == Status::Ok) {
         ChangeSearch(AccessType::Reapply);
