@@ -6,8 +6,6 @@
 #include "support/Printers.h"
 #include "support/TestDatabase.h"
 
-#include <gtest/gtest.h>
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -15,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace {

@@ -1,15 +1,16 @@
 #include "rvos/Mounts.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 namespace {
 
 QString Line(const QString& folder, const QString& type, const QString& options)
 {
-    return QStringLiteral("36 25 0:45 / %1 rw,nosuid,relatime shared:7 - %2 server:/export %3").arg(folder, type, options);
+    return QStringLiteral("36 25 0:45 / %1 rw,nosuid,relatime shared:7 - %2 server:/export %3")
+        .arg(folder, type, options);
 }
 
 } // namespace
@@ -48,16 +49,16 @@ TEST(Mounts, SharesThatKeepTheirLocksToThemselvesAreKnownByTypeAndOptions)
 
 TEST(Mounts, TheNearestAndLatestMountHoldsAPath)
 {
-    const QString table = QStringList{
-        "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw,errors=remount-ro",
-        "40 22 0:50 / /srv rw,relatime shared:20 - nfs4 server:/srv rw,vers=4.2,local_lock=none",
-        "41 40 0:51 / /srv/rvab rw,relatime shared:21 - fuse.sshfs ann@server:/rvab rw,user_id=1000",
-        "42 22 0:52 / /mnt/my\\040share rw,relatime - cifs //server/share rw,nobrl",
-        "43 22 0:53 / /srv/rv rw,relatime - fuse.sshfs x:/ rw",
-        "44 22 0:54 / /media rw - fuse.sshfs x:/ rw",
-        "45 22 0:55 / /media rw - ext4 /dev/sdb1 rw",
-        "not a mount line",
-    }.join(u'\n');
+    const QString table = QStringLiteral(R"(
+22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw,errors=remount-ro
+40 22 0:50 / /srv rw,relatime shared:20 - nfs4 server:/srv rw,vers=4.2,local_lock=none
+41 40 0:51 / /srv/rvab rw,relatime shared:21 - fuse.sshfs ann@server:/rvab rw,user_id=1000
+42 22 0:52 / /mnt/my\040share rw,relatime - cifs //server/share rw,nobrl
+43 22 0:53 / /srv/rv rw,relatime - fuse.sshfs x:/ rw
+44 22 0:54 / /media rw - fuse.sshfs x:/ rw
+45 22 0:55 / /media rw - ext4 /dev/sdb1 rw
+not a mount line
+)");
     struct Case
     {
         const char* path;

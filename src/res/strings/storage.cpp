@@ -17,7 +17,8 @@ const StringTable kStrings{
      "The folder %s lies on a share (%s) whose file locks never reach the other computers that use it, so people "
      "writing to it from two computers at once would damage the database.\n\nTo work in it, mount the share so that "
      "its locks reach the server (SMB or NFS version 4 with their defaults, not with nobrl, nolock or local_lock, and "
-     "not through FUSE, as sshfs does), or keep the installation in a folder of one computer that everyone logs in to."},
+     "not through FUSE, as sshfs does), or keep the installation in a folder of one computer that everyone logs in "
+     "to."},
 };
 
 } // namespace
