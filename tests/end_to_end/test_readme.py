@@ -15,7 +15,7 @@ from test_installation import install
 README = Path(__file__).resolve().parents[2] / "README.md"
 SHARED_FOLDER = "/srv/rvab"
 # What only an administrator can do to the machine: the test installs the programs itself, and runs as one account.
-ADMINISTRATION = re.compile(r"(scripts/package|apt |groupadd |usermod )")
+ADMINISTRATION = re.compile(r"(apt |groupadd |usermod )")
 
 
 def section(text, title):
@@ -50,8 +50,8 @@ def group_may_write(path):
 class Readme(unittest.TestCase):
     def test_the_sharing_steps_work_as_written(self):
         steps = code_blocks(section(README.read_text(), "Sharing a database"))
-        self.assertEqual(len(steps), 3, "as root, as each user, and as the manager")
-        as_root, as_each_user, as_manager = steps
+        self.assertEqual(len(steps), 4, "the package, then as root, as each user, and as the manager")
+        _, as_root, as_each_user, as_manager = steps
         with (tempfile.TemporaryDirectory() as folder,
               Desktop(Path(folder, "ann")) as anns_desktop,
               Desktop(Path(folder, "bob")) as bobs_desktop):
