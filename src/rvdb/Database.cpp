@@ -74,6 +74,8 @@ Status MNDatabase::Look(const std::function<Status()>& work)
 
 Status MNDatabase::Change(const std::function<Status()>& work)
 {
+    if (IsReadOnly())
+        return OnStoreFailure(Status::ReadOnly);
     return mStore->Write([&] {
         CatchUp();
         return work();

@@ -19,6 +19,7 @@
 #include "rvos/TaskFeedback.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -97,6 +98,9 @@ public:
     const DatabaseOptions& Options() const { return mOptions; }
     bool IsNetworked() const { return mOptions.networked; }
     bool KeepsRights() const { return mOptions.networked && !mOptions.emulatesNetwork; }
+    /// Nothing is written to a database of a networked installation while it, or the installation, lies on a
+    /// share whose locks never reach the other computers: their writers would damage the file.
+    bool IsReadOnly() const { return IsOpen() && mLocklessShare.has_value(); }
     /// Keeps other users from changing the options until SaveOptions or UnlockOptions.
     Status LockOptions();
     void UnlockOptions() { mOptionsLock.Release(); }
@@ -196,6 +200,7 @@ private:
     friend class MNAccessMgr;
     friend class MNEntry;
 
+    std::optional<QString> LocklessShareReason() const;
     Status Connect(const QString& dataFile);
     Status Admit(const QString& dataFile, OpenMode mode);
     Status Quietly(const std::function<Status()>& work);
@@ -224,6 +229,8 @@ private:
     RecordLock mInUse;
     RecordLock mOptionsLock;
     DatabaseOptions mOptions;
+    std::optional<QString> mLocklessShare; ///< why the database opens read-only
+    QStringList mToldShares;               ///< each reason is given once
 
     RVWhoCatMgr mWhoCat{*this};
     MNCustomFields mCustomFields{*this};

@@ -11,6 +11,7 @@
 #include "rvdb/system/LastPath.h"
 #include "rvos/Errors.h"
 #include "rvos/File.h"
+#include "rvos/Mounts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -75,8 +76,13 @@ Status Told(Status status, const QString& doing, std::source_location where = st
     return Check(status, doing, where) ? Status::Ok : Status::Reported;
 }
 
+Store::Mode StoreMode(const std::optional<QString>& locklessShare)
+{
+    return locklessShare ? Store::Mode::ReadOnly : Store::Mode::Existing;
+}
+
 // Looks at a file without leaving anything beside it.
-Status Inspect(const QString& dataFile)
+Status Inspect(const QString& dataFile, Store::Mode mode)
 {
     const QFileInfo info(dataFile);
     if (!info.exists())
@@ -85,7 +91,7 @@ Status Inspect(const QString& dataFile)
     if (!info.isFile())
         return Status::FileError;
     Store store;
-    const Status status = store.Open(dataFile);
+    const Status status = store.Open(dataFile, mode);
     return Failed(status) ? status : store.Read([&] { return CheckSchema(store); });
 }
 
@@ -112,8 +118,24 @@ QString MNDatabase::LockFileOf(const QString& folder, const QString& name)
     return RvosFindFile(AsFolder(folder), name + kLockExtension.toString());
 }
 
+// Locks taken through such a share keep the users of this computer apart, but not those of another.
+std::optional<QString> MNDatabase::LocklessShareReason() const
+{
+    if (mSystem.IsSingleUser())
+        return std::nullopt;
+    for (const QString& folder : {mSystem.BootPath(), mPath}) {
+        if (const std::optional<MountPoint> share = RvosLocklessShareOf(folder))
+            return FormatString(Str::LocklessShare, folder, share->type);
+    }
+    return std::nullopt;
+}
+
 Status MNDatabase::Create(const QString& ownerName, bool networked)
 {
+    if (const std::optional<QString> reason = LocklessShareReason()) {
+        RVErrorRecord::ShowText(FormatString(Str::CreatingDatabase, mPath + mName) + u'\n' + *reason);
+        return Status::Reported;
+    }
     const auto fill = [&] {
         return mStore->Write([&] {
             CreateSchema(*mStore);
@@ -136,7 +158,8 @@ Status MNDatabase::Open(OpenMode mode, MNLastPath* lastPath)
 {
     Close();
     const QString dataFile = DataFile(mPath, mName);
-    Status status = IsUsableName(mName) ? Inspect(dataFile) : Status::NotFound;
+    mLocklessShare = LocklessShareReason();
+    Status status = IsUsableName(mName) ? Inspect(dataFile, StoreMode(mLocklessShare)) : Status::NotFound;
     if (!Failed(status))
         status = Quietly([&] { return Connect(dataFile); });
     if (!Failed(status))
@@ -146,6 +169,10 @@ Status MNDatabase::Open(OpenMode mode, MNLastPath* lastPath)
         return status;
     }
 
+    if (mLocklessShare && !mToldShares.contains(*mLocklessShare)) {
+        mToldShares.append(*mLocklessShare);
+        RVErrorRecord::ShowText(FormatString(Str::OpensReadOnly, mName) + QStringLiteral("\n\n") + *mLocklessShare);
+    }
     if (lastPath)
         lastPath->Remember(mPath, mName);
     mAlarms->Start();
@@ -166,7 +193,7 @@ Status MNDatabase::Connect(const QString& dataFile)
 
     mOpenPath = mPath;
     mOpenName = mName;
-    const Status status = mStore->Open(dataFile);
+    const Status status = mStore->Open(dataFile, StoreMode(mLocklessShare));
     return Failed(status) ? status : Look([] { return Status::Ok; });
 }
 

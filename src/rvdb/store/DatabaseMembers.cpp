@@ -133,8 +133,9 @@ void MNDatabase::LoadMembership()
     Viewer viewer;
     viewer.number = mUser.Number();
     viewer.isUnrestricted = !KeepsRights() || mUser.IsSupervisor();
-    viewer.mayWrite = mUser.IsMember() || mOptions.nonMembersMayAdd;
-    viewer.mayView = viewer.mayWrite || mOptions.nonMembersMayView;
+    const bool mayAdd = mUser.IsMember() || mOptions.nonMembersMayAdd;
+    viewer.mayWrite = mayAdd && !mLocklessShare;
+    viewer.mayView = mayAdd || mOptions.nonMembersMayView;
     viewer.listedAs = mWhoCat.WithGroups({WhoOfUser(viewer.number)});
     mCatalog->SetViewer(viewer);
 }

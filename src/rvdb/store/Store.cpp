@@ -162,8 +162,9 @@ Status Store::Open(const QString& file, Mode mode)
 
     const Status status = Attempt([&] {
         const int create = mode == Mode::Create ? SQLite::OPEN_CREATE : 0;
+        const int access = mode == Mode::ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE;
         mSql = std::make_unique<SQLite::Database>(QFile::encodeName(file).constData(),
-                                                  SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | create);
+                                                  access | SQLite::OPEN_NOMUTEX | create);
         sqlite3_busy_handler(mSql->getHandle(), WaitForFile, &mIsPatient);
         if (mode == Mode::Salvage)
             mSql->exec("PRAGMA writable_schema = ON; PRAGMA query_only = ON; PRAGMA locking_mode = EXCLUSIVE");

@@ -75,8 +75,9 @@ public:
 
     enum class Mode {
         Existing,
-        Create,  ///< if it is missing
-        Salvage, ///< to read, as its only user, what there is of a file that may be cut short or damaged
+        Create,   ///< if it is missing
+        Salvage,  ///< to read, as its only user, what there is of a file that may be cut short or damaged
+        ReadOnly, ///< to read among other users, writing nothing to the file, not even to roll back a journal
     };
     Status Open(const QString& file, Mode mode = Mode::Existing);
     void Close();
