@@ -2,6 +2,7 @@
 
 #include "entry/dialogs/DescriptionDialogs.h"
 #include "platform/Sound.h"
+#include "res/Strings.h"
 #include "res/ids/EntryEditor.h"
 #include "rvdb/Database.h"
 #include "workspace/Workspace.h"
@@ -52,9 +53,13 @@ void PhoneNumbersPage::ShowDescription(int row)
     PhoneRow& phone = mPhones[row];
     phone.description = RvdbFormatPhoneDescription(phone, row, Database().System().DefaultPhoneLabels());
     mEditor.SetControlText(FirstPhoneDescription + row, AsCaption(phone.description));
-    // A screen reader calls the number by the caption beside it, as the eye does.
-    if (!phone.description.isEmpty())
-        mEditor.Control(FirstPhoneNumber + row).setAccessibleName(phone.description);
+    // A screen reader calls the row's fields and buttons by the caption beside them, as the eye does.
+    if (phone.description.isEmpty())
+        return;
+    mEditor.Control(FirstPhoneNumber + row).setAccessibleName(phone.description);
+    mEditor.Control(FirstExtension + row).setAccessibleName(FormatString(Str::ExtensionRowName, phone.description));
+    mEditor.Control(FirstDialButton + row).setAccessibleName(FormatString(Str::DialRowName, phone.description));
+    mEditor.Control(FirstDialCodeButton + row).setAccessibleName(FormatString(Str::DialCodeRowName, phone.description));
 }
 
 // There is nothing to dial in an empty row.

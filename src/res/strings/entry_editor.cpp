@@ -62,6 +62,10 @@ const StringTable kStrings{
 
     {Str::NotesLabelIdle, "&Text"},
     {Str::NotesLabelFocused, "&Text Menu"},
+
+    {Str::DialRowName, "Dial %s"},
+    {Str::DialCodeRowName, "Dial code of %s"},
+    {Str::ExtensionRowName, "Extension of %s"},
 };
 
 } // namespace
