@@ -1,6 +1,7 @@
 #include "platform/templates/ControlKind.h"
 
 #include "platform/Pictures.h"
+#include "platform/templates/AccessibleComboBox.h"
 #include "rvos/Errors.h"
 
 #include <QCheckBox>
@@ -153,6 +154,7 @@ void ApplyEditOptions(QLineEdit& edit, const Node& node)
 
 void ApplyComboOptions(QComboBox& combo, const Node& node)
 {
+    MakeComboBoxesAccessible();
     combo.addItems(node.items);
     if (node.Has(Editable)) {
         combo.setEditable(true);
