@@ -375,7 +375,7 @@ TEST_F(AddressEditor, PhoneRowsDialAndTakeDescriptionsAndDialCodes)
     Click(editor, FirstPhoneDescription + 2);
     Activate(editor);
     // What a screen reader calls each control of a row, the balloon staying its description.
-    for (const auto& [row, caption] : {std::pair{0, "Office"}, {2, "R&D"}}) {
+    for (const auto& [row, caption] : {std::pair{0, "Office"}, {2, "R&D"}, {4, "Other, row 5"}, {5, "Other, row 6"}}) {
         const auto nameOf = [&](int first) { return editor.Control(first + row).accessibleName().toStdString(); };
         EXPECT_EQ(nameOf(FirstPhoneNumber), caption);
         EXPECT_EQ(nameOf(FirstExtension), std::string("Extension of ") + caption);

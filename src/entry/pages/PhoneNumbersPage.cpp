@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 using namespace entry_editor;
 
 PhoneNumbersPage::PhoneNumbersPage(MNEntryModify& editor) : EditorPart(editor), mPhones(mRecord.address.phones)
@@ -53,13 +55,24 @@ void PhoneNumbersPage::ShowDescription(int row)
     PhoneRow& phone = mPhones[row];
     phone.description = RvdbFormatPhoneDescription(phone, row, Database().System().DefaultPhoneLabels());
     mEditor.SetControlText(FirstPhoneDescription + row, AsCaption(phone.description));
-    // A screen reader calls the row's fields and buttons by the caption beside them, as the eye does.
-    if (phone.description.isEmpty())
-        return;
-    mEditor.Control(FirstPhoneNumber + row).setAccessibleName(phone.description);
-    mEditor.Control(FirstExtension + row).setAccessibleName(FormatString(Str::ExtensionRowName, phone.description));
-    mEditor.Control(FirstDialButton + row).setAccessibleName(FormatString(Str::DialRowName, phone.description));
-    mEditor.Control(FirstDialCodeButton + row).setAccessibleName(FormatString(Str::DialCodeRowName, phone.description));
+    NameRows();
+}
+
+// A screen reader calls a row's fields and buttons by the caption beside them, as the eye does, and by the row's
+// number too where another row has the same caption.
+void PhoneNumbersPage::NameRows()
+{
+    for (int row = 0; row < kPhoneRows; ++row) {
+        const QString& description = mPhones[row].description;
+        if (description.isEmpty())
+            continue;
+        const bool isShared = std::ranges::count(mPhones, description, &PhoneRow::description) > 1;
+        const QString caption = isShared ? FormatString(Str::NumberedPhoneRow, description, row + 1) : description;
+        mEditor.Control(FirstPhoneNumber + row).setAccessibleName(caption);
+        mEditor.Control(FirstExtension + row).setAccessibleName(FormatString(Str::ExtensionRowName, caption));
+        mEditor.Control(FirstDialButton + row).setAccessibleName(FormatString(Str::DialRowName, caption));
+        mEditor.Control(FirstDialCodeButton + row).setAccessibleName(FormatString(Str::DialCodeRowName, caption));
+    }
 }
 
 // There is nothing to dial in an empty row.

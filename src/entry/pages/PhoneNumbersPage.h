@@ -13,6 +13,7 @@ public:
 
 private:
     void ShowDescription(int row);
+    void NameRows();
     void EnableDialing(int row);
     void ChangeDescription(int row);
     void Dial(int row);

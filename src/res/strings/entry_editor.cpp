@@ -66,6 +66,7 @@ const StringTable kStrings{
     {Str::DialRowName, "Dial %s"},
     {Str::DialCodeRowName, "Dial code of %s"},
     {Str::ExtensionRowName, "Extension of %s"},
+    {Str::NumberedPhoneRow, "%s, row %d"},
 };
 
 } // namespace
