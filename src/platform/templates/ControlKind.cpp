@@ -98,6 +98,13 @@ QWidget* MakeScrollBar(const Node& node, QWidget* parent)
     return new QScrollBar(node.Has(Vertical) ? Qt::Vertical : Qt::Horizontal, parent);
 }
 
+// A screen reader may ask for a combo box's interface as soon as it exists, and would keep the one it got first.
+QWidget* MakeComboBox(const Node& /*node*/, QWidget* parent)
+{
+    MakeComboBoxesAccessible();
+    return new QComboBox(parent);
+}
+
 QWidget* MakeLine(const Node& node, QWidget* parent)
 {
     auto* line = new QFrame(parent);
@@ -110,7 +117,7 @@ const ControlKind kStockKinds[] = {
     {Picture::kKind, MakePicture},
     {Edit::kKind, ControlKind::Plain<QLineEdit>},
     {TextBox::kKind, MakeTextBox},
-    {ComboBox::kKind, ControlKind::Plain<QComboBox>},
+    {ComboBox::kKind, MakeComboBox},
     {ListBox::kKind, ControlKind::Plain<QListWidget>},
     {Button::kKind, MakeButton},
     {CheckBox::kKind, MakeCheckBox},
@@ -154,7 +161,6 @@ void ApplyEditOptions(QLineEdit& edit, const Node& node)
 
 void ApplyComboOptions(QComboBox& combo, const Node& node)
 {
-    MakeComboBoxesAccessible();
     combo.addItems(node.items);
     if (node.Has(Editable)) {
         combo.setEditable(true);
