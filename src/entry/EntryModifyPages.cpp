@@ -7,6 +7,7 @@
 #include "entry/pages/LinksPage.h"
 #include "entry/pages/NotesPage.h"
 #include "entry/pages/PhoneNumbersPage.h"
+#include "res/Strings.h"
 #include "res/ids/EntryEditor.h"
 #include "ui/tabs/DialogTabs.h"
 
@@ -71,9 +72,12 @@ void MNEntryModify::SetupChangeableArea(EntryPageSection section)
 void MNEntryModify::ShowSection(EntryPageSection section)
 {
     RemovePage();
-    Control<TabStrip>(Tabs).SetCurTab(TabFromSection(Entry().Type(), section));
+    auto& tabs = Control<TabStrip>(Tabs);
+    tabs.SetCurTab(TabFromSection(Entry().Type(), section));
     if (!MergeControlsIntoDlg(PageArea, TemplateOfSection(Entry().Type(), section)))
         return;
+    // A screen reader calls the page by its tab, as it calls the tab.
+    Control(PageArea).setAccessibleName(WithoutMnemonic(tabs.Tab(tabs.GetCurTab()).caption));
     mSection = section;
     mPage = MakePage(*this, section);
     if (mPage)

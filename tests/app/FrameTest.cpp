@@ -318,21 +318,28 @@ TEST_F(FrameTest, ScreenReadersReadTheStatusBarFieldByFieldOrItsHelpText)
     MNStatusBar& bar = Frame().StatusBar();
     QAccessibleInterface* status = QAccessible::queryAccessibleInterface(&bar);
     EXPECT_EQ(status->role(), QAccessible::StatusBar);
-    ASSERT_EQ(status->childCount(), MNStatusBar::FieldCount + 1);
-    QAccessibleInterface* clock = status->child(MNStatusBar::Clock);
-    QAccessibleInterface* help = status->child(MNStatusBar::FieldCount);
-    EXPECT_EQ(clock->text(QAccessible::Name), bar.FieldText(MNStatusBar::Clock));
-    EXPECT_FALSE(clock->text(QAccessible::Name).isEmpty());
+    const auto read = [&] {
+        QStringList texts;
+        for (int index = 0; index < status->childCount(); ++index) {
+            EXPECT_EQ(status->indexOfChild(status->child(index)), index);
+            texts << status->child(index)->text(QAccessible::Name);
+        }
+        return texts;
+    };
+    // Only the fields that show a text, in their order.
+    const QString clockText = bar.FieldText(MNStatusBar::Clock);
+    EXPECT_THAT(read(), ElementsAre(clockText, "Book", LoadString(Str::StatusBarNotice)));
+    QAccessibleInterface* clock = status->child(0);
     EXPECT_EQ(clock->rect().size(), bar.FieldRect(MNStatusBar::Clock).size());
-    EXPECT_EQ(status->indexOfChild(help), MNStatusBar::FieldCount);
-    EXPECT_TRUE(status->child(MNStatusBar::ReadOnly)->state().invisible) << "an empty field";
-    EXPECT_TRUE(help->state().invisible);
+    bar.UpdateReadOnlyFlag(true);
+    EXPECT_THAT(read(),
+                ElementsAre(clockText, "Book", LoadString(Str::ReadOnlyMode), LoadString(Str::StatusBarNotice)));
 
     bar.UpdateHelp(Str::HelpMenuHelp);
-    EXPECT_EQ(help->text(QAccessible::Name), LoadString(Str::HelpMenuHelp));
-    EXPECT_FALSE(help->state().invisible);
-    EXPECT_TRUE(clock->state().invisible) << "the help text hides the fields";
+    EXPECT_THAT(read(), ElementsAre(LoadString(Str::HelpMenuHelp))) << "the help text hides the fields";
+    EXPECT_TRUE(clock->state().invisible);
     bar.ClearHelp();
+    EXPECT_EQ(status->child(0), clock);
     EXPECT_FALSE(clock->state().invisible);
 }
 

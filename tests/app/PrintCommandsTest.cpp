@@ -223,7 +223,10 @@ TEST_F(PrintCommands, TheStyleFollowsTheCurrentViewAndIsTheAddressBookWithoutOne
     const auto offered = [this] {
         int row = -1;
         Expect(Dlg::PrintingOptions, [&row](MNDialog& dialog) {
-            row = dialog.Control<QListWidget>(StyleList).currentRow();
+            const auto& styles = dialog.Control<QListWidget>(StyleList);
+            row = styles.currentRow();
+            EXPECT_EQ(dialog.Control(PageArea).accessibleName(), styles.currentItem()->text())
+                << "what a screen reader calls the page of options";
             Click(dialog, Ctl::Ok);
         });
         return std::pair(row, Names(Printed(Cmd::Print)));

@@ -96,8 +96,12 @@ void CheckNamed(const QWidget& widget)
     EXPECT_TRUE(!isOperated || !accessible->text(QAccessible::Name).isEmpty())
         << Describe(widget) << " has no name for a screen reader";
 
-    // The text field of an editable combo box is what has the keyboard; a group inside another is read by its own
-    // title, not by the outer one's.
+    // A combo box is read by its label and not by its choice; the text field of an editable one is what has the
+    // keyboard. A group inside another is read by its own title, not by the outer one's.
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+        EXPECT_EQ(accessible->text(QAccessible::Name), combo->accessibleName())
+            << Describe(widget) << " is read by its choice";
+    }
     if (const auto* combo = qobject_cast<const QComboBox*>(&widget); combo && combo->lineEdit()) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(combo->lineEdit())->text(QAccessible::Name),
                   combo->accessibleName())

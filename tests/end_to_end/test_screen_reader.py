@@ -59,3 +59,47 @@ class ScreenReader(unittest.TestCase):
                 return [tab["name"] for tab in tabs if "selected" in tab["states"]] == ["Notes"]
 
             book.wait_until("the notes page is shown", notes_shown)
+
+    def test_fields_and_buttons_are_called_by_their_labels(self):
+        with tempfile.TemporaryDirectory() as folder, Desktop(Path(folder, "home")) as desktop:
+            desktop.start_accessibility_bus()
+            desktop.run(BUILD_FOLDER / "bin/rvab-sample", "30", desktop.home / "BOOK")
+            book = AddressBook(desktop, f"-x{desktop.home / 'BOOK'}")
+            book.wait_for_database("BOOK")
+
+            def tree_with(role, name):
+                tree = json.loads(desktop.run(*READER, "tree"))
+                return tree if tree and next(find_all(tree, role, name), None) else None
+
+            def act(role, name, action):
+                desktop.run(*READER, "act", role, name, action)
+
+            def names(tree, role):
+                return [node["name"] for node in find_all(tree, role) if "showing" in node["states"]]
+
+            tree = book.wait_until("the main window is on the bus", lambda: tree_with("list", "Entries"))
+            status = next(find_all(tree, "status bar", "Status bar"))
+            self.assertTrue(status["children"] and all(field["name"] for field in status["children"]))
+
+            # The first combo boxes that the program makes, which screen readers may have asked for at once.
+            act("push button", "Print address books, labels, etc.", "Press")
+            tree = book.wait_until("the print options are up", lambda: tree_with("dialog", "Printing Options"))
+            self.assertEqual(names(tree, "combo box"), ["Size", "Amount of Text"])
+            self.assertEqual(names(tree, "frame")[-1], "Address Book")
+            act("push button", "Cancel", "Press")
+            book.wait_for_main_window()
+
+            rows = [row for row in next(find_all(tree, "list", "Entries"))["children"] if row["role"] == "list item"]
+            act("list item", rows[0]["name"], "Press")
+            book.wait_until("the entry editor is open", lambda: tree_with("page tab list", "Pages"))
+            act("page tab", "Phone Numbers", "Press")
+            tree = book.wait_until("the phone numbers are shown", lambda: tree_with("frame", "Phone Numbers"))
+            page = next(find_all(tree, "frame", "Phone Numbers"))
+            buttons = names(page, "push button")
+            dials = [name for name in buttons if name.startswith("Dial ") and not name.startswith("Dial code")]
+            codes = [name for name in buttons if name.startswith("Dial code of ")]
+            self.assertEqual((len(dials), len(set(dials))), (6, 6))
+            self.assertEqual((len(codes), len(set(codes))), (6, 6))
+            self.assertIn("Dial Office", dials)
+            self.assertIn("Extension of Office", names(page, "text"))
+

@@ -370,11 +370,19 @@ TEST_F(AddressEditor, PhoneRowsDialAndTakeDescriptionsAndDialCodes)
 {
     MNEntryModify& editor = Add(EntryType::Address);
     PickTab(editor, Section::PhoneNumbers);
+    EXPECT_EQ(editor.Control(PageArea).accessibleName(), "Phone Numbers");
     script.ExpectDialog(Dlg::PhoneDescription, [](QDialog&) { TypeText("R&D\n"); });
     Click(editor, FirstPhoneDescription + 2);
     Activate(editor);
-    EXPECT_EQ(editor.Control(FirstPhoneNumber + 2).accessibleName(), "R&D");
-    EXPECT_EQ(editor.Control(FirstPhoneNumber).accessibleName(), "Office");
+    // What a screen reader calls each control of a row, the balloon staying its description.
+    for (const auto& [row, caption] : {std::pair{0, "Office"}, {2, "R&D"}, {4, "Other, row 5"}, {5, "Other, row 6"}}) {
+        const auto nameOf = [&](int first) { return editor.Control(first + row).accessibleName().toStdString(); };
+        EXPECT_EQ(nameOf(FirstPhoneNumber), caption);
+        EXPECT_EQ(nameOf(FirstExtension), std::string("Extension of ") + caption);
+        EXPECT_EQ(nameOf(FirstDialButton), std::string("Dial ") + caption);
+        EXPECT_EQ(nameOf(FirstDialCodeButton), std::string("Dial code of ") + caption);
+    }
+    EXPECT_EQ(editor.Control(FirstDialButton).accessibleDescription(), "Dial the phone");
     EXPECT_FALSE(editor.Control(FirstDialButton + 2).isEnabled());
     TypeText("555-1234");
     EXPECT_TRUE(editor.Control(FirstDialButton + 2).isEnabled());

@@ -136,6 +136,19 @@ TEST_F(PhoneSystemTest, ClearingClosesTheRingingDialogEvenUnderAnother)
     EXPECT_THAT(phones.received, IsEmpty());
 }
 
+TEST_F(PhoneSystemTest, ACallThatHasEndedBeforeItsTurnRingsNoWindow)
+{
+    // The first end is waiting behind its call; the second came ahead of it, as events sent on separate connections
+    // can. Either way the call is over, and forgotten.
+    Announce({"[CallRinging (c1)]", R"([NameReceived (c1,"Doe, J")])", "[CallCleared (c1)]", "[CallCleared (c2)]",
+              "[CallRinging (C2)]"});
+    EXPECT_THAT(phones.received, IsEmpty());
+
+    ExpectRinging(Ctl::Cancel);
+    ExpectRinging(Ctl::Cancel);
+    Announce({kJaneRings, "[CallRinging (c2)]"});
+}
+
 TEST_F(PhoneSystemTest, ACallThatIsClearedWhileBeingAnsweredIsLoggedWithItsTimerOff)
 {
     phones.answer = [](const QString&) {

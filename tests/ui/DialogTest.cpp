@@ -3,7 +3,9 @@
 #include "support/Printers.h"
 #include "ui/MergeDialog.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -14,7 +16,8 @@ using namespace tpl;
 constexpr DlgId kHost{90001};
 constexpr DlgId kSmallPage{90002};
 constexpr DlgId kLargePage{90003};
-enum : int { Title = 10, Area, City, Zip, Turn, Choice, Lines, First, Second };
+constexpr DlgId kChoices{90004};
+enum : int { Title = 10, Area, City, Zip, Turn, Choice, Lines, First, Second, Paper };
 
 const DialogTable kDialogs{
     [] {
@@ -35,6 +38,11 @@ const DialogTable kDialogs{
                    Row{Group{"Lines", ListBox{Lines, Named{"Lines"}, Items{"One", "Two"}}},
                        Group{"Order", Column{RadioButton{First, "First", Checked}, RadioButton{Second, "Second"}}}},
                    Text{"A long explanation that has to be wrapped, because it does not fit on one line.", Wraps}}};
+    },
+    [] {
+        return DialogTemplate{kChoices, "Choices",
+                              Form{{"&Paper:", ComboBox{Paper, Items{"Letter", "Legal"}}},
+                                   {"&Kind:", ComboBox{Choice, Editable, Items{"Work", "Home"}}}}};
     },
 };
 
@@ -93,6 +101,31 @@ TEST(Dialog, HelpContextsNestAndFollowActivation)
         Activate(inner);
     }
     EXPECT_EQ(CurrentHelpContext(), HelpId{10});
+}
+
+TEST(Dialog, ScreenReadersCallComboBoxesByTheirLabelsAndHearTheChoiceAsTheValue)
+{
+    MNDialog dialog(HelpId{1}, nullptr, kChoices);
+    Activate(dialog);
+    for (const auto& [id, label, choice] : {std::tuple{+Paper, "Paper", "Letter"}, {+Choice, "Kind", "Work"}}) {
+        QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(&dialog.Control(id));
+        EXPECT_EQ(combo->role(), QAccessible::ComboBox);
+        EXPECT_EQ(combo->text(QAccessible::Name), label);
+        EXPECT_EQ(combo->text(QAccessible::Value), choice);
+        EXPECT_EQ(combo->child(0)->role(), QAccessible::List) << "the list that drops down";
+    }
+
+    auto& paper = dialog.Control<QComboBox>(Paper);
+    QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(&paper);
+    EXPECT_EQ(combo->childCount(), 1);
+    combo->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(combo->state().expanded);
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(combo->text(QAccessible::Value), "Legal");
+    EXPECT_EQ(combo->text(QAccessible::Name), "Paper");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog.Control(Choice))->child(1)->role(),
+              QAccessible::EditableText);
 }
 
 TEST(MergeDialog, PagesAreRebuiltInPlaceWithoutResizingTheHost)

@@ -5,6 +5,9 @@
 
 #include <QAccessibleWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int kHelpPart = MNStatusBar::FieldCount;
@@ -47,23 +50,66 @@ private:
     MNStatusBar::Field Field() const { return static_cast<MNStatusBar::Field>(Index()); }
 };
 
+/// Only what shows is read: the fields that have a text, or the help text in their place. A part keeps its interface
+/// while it comes and goes.
 class AccessibleStatusBar : public QAccessibleWidget
 {
 public:
     explicit AccessibleStatusBar(MNStatusBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
 
-    int childCount() const override { return kHelpPart + 1; }
-    int indexOfChild(const QAccessibleInterface* child) const override { return mFields.IndexOf(child); }
+    int childCount() const override { return static_cast<int>(Shown().size()); }
 
     QAccessibleInterface* child(int index) const override
     {
-        auto* bar = static_cast<MNStatusBar*>(widget());
-        return index < childCount() ? mFields.At(index, [bar](int field) { return new AccessibleField(bar, field); })
-                                    : nullptr;
+        const std::vector<int> shown = Shown();
+        return index >= 0 && index < std::ssize(shown) ? Part(shown[index]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override { return PlaceOf(mFields.IndexOf(child)); }
+
+    /// Tells of a part's new text, or, when the parts that show are others than last told, of them all.
+    void Announce(int part)
+    {
+        std::vector<int> shown = Shown();
+        const bool isSameParts = shown == mAnnounced;
+        mAnnounced = std::move(shown);
+        if (!isSameParts)
+            AnnouncePart(*widget(), QAccessible::ObjectReorder);
+        else if (const int place = PlaceOf(part); place >= 0)
+            AnnouncePart(*widget(), QAccessible::NameChanged, place);
     }
 
 private:
+    const MNStatusBar& Bar() const { return *static_cast<const MNStatusBar*>(widget()); }
+
+    std::vector<int> Shown() const
+    {
+        if (Bar().HelpText())
+            return {kHelpPart};
+        std::vector<int> shown;
+        for (int field = 0; field < MNStatusBar::FieldCount; ++field) {
+            if (!Bar().FieldText(static_cast<MNStatusBar::Field>(field)).isEmpty())
+                shown.push_back(field);
+        }
+        return shown;
+    }
+
+    /// Among the children, or -1 for a part that does not show.
+    int PlaceOf(int part) const
+    {
+        const std::vector<int> shown = Shown();
+        const auto found = std::ranges::find(shown, part);
+        return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+    }
+
+    QAccessibleInterface* Part(int part) const
+    {
+        auto* bar = const_cast<MNStatusBar*>(&Bar());
+        return mFields.At(part, [bar](int index) { return new AccessibleField(bar, index); });
+    }
+
     AccessibleParts<AccessibleField> mFields;
+    std::vector<int> mAnnounced;
 };
 
 } // namespace
@@ -75,7 +121,6 @@ void MakeStatusBarsAccessible()
 
 void AnnounceStatusField(MNStatusBar& bar, int field)
 {
-    QAccessibleEvent changed(&bar, QAccessible::NameChanged);
-    changed.setChild(field);
-    QAccessible::updateAccessibility(&changed);
+    if (auto* status = dynamic_cast<AccessibleStatusBar*>(QAccessible::queryAccessibleInterface(&bar)))
+        status->Announce(field);
 }

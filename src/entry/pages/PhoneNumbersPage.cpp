@@ -2,12 +2,15 @@
 
 #include "entry/dialogs/DescriptionDialogs.h"
 #include "platform/Sound.h"
+#include "res/Strings.h"
 #include "res/ids/EntryEditor.h"
 #include "rvdb/Database.h"
 #include "workspace/Workspace.h"
 
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 using namespace entry_editor;
 
@@ -58,9 +61,24 @@ void PhoneNumbersPage::ShowCaption(int row)
 {
     const PhoneRow& phone = mPhones[row];
     mEditor.SetControlText(FirstPhoneDescription + row, AsCaption(phone.description));
-    // A screen reader calls the number by the caption beside it, as the eye does.
-    if (!phone.description.isEmpty())
-        mEditor.Control(FirstPhoneNumber + row).setAccessibleName(phone.description);
+    NameRows();
+}
+
+// A screen reader calls a row's fields and buttons by the caption beside them, as the eye does, and by the row's
+// number too where another row has the same caption.
+void PhoneNumbersPage::NameRows()
+{
+    for (int row = 0; row < kPhoneRows; ++row) {
+        const QString& description = mPhones[row].description;
+        if (description.isEmpty())
+            continue;
+        const bool isShared = std::ranges::count(mPhones, description, &PhoneRow::description) > 1;
+        const QString caption = isShared ? FormatString(Str::NumberedPhoneRow, description, row + 1) : description;
+        mEditor.Control(FirstPhoneNumber + row).setAccessibleName(caption);
+        mEditor.Control(FirstExtension + row).setAccessibleName(FormatString(Str::ExtensionRowName, caption));
+        mEditor.Control(FirstDialButton + row).setAccessibleName(FormatString(Str::DialRowName, caption));
+        mEditor.Control(FirstDialCodeButton + row).setAccessibleName(FormatString(Str::DialCodeRowName, caption));
+    }
 }
 
 // There is nothing to dial in an empty row.

@@ -14,6 +14,7 @@ public:
 private:
     void ShowDescription(int row);
     void ShowCaption(int row);
+    void NameRows();
     void EnableDialing(int row);
     void ChangeDescription(int row);
     void Dial(int row);

@@ -84,8 +84,12 @@ void MNPCPhoneDdeServer::Process(const MNPCPhoneCommand& command)
     const Call known = FindCall(command.call.id);
     switch (command.type) {
     case Type::CallRinging:
-        if (!known)
-            Ring(AddCall(command.call));
+        if (known)
+            break;
+        // A call whose end is already waiting has ended before anyone could answer it. It stays known until that end
+        // forgets it, and rings no window.
+        if (const Call call = AddCall(command.call); FindWaiting(Type::CallCleared, call->id) == mQueue.end())
+            Ring(call);
         break;
     case Type::LogCall:
         if (!known)
@@ -94,6 +98,8 @@ void MNPCPhoneDdeServer::Process(const MNPCPhoneCommand& command)
     case Type::CallCleared:
         if (known)
             Clear(known);
+        else if (const auto ringing = FindWaiting(Type::CallRinging, command.call.id); ringing != mQueue.end())
+            mQueue.erase(ringing); // the end overtook its call's ringing, which came on another connection
         else
             mPendingCall = {};
         break;
@@ -147,6 +153,13 @@ void MNPCPhoneDdeServer::Clear(const Call& call)
         call->ringingDialog->EndDialog(Ctl::Cancel);
     else if (call->editor)
         call->editor->StopTiming();
+}
+
+MNPCPhoneDdeServer::Queue::iterator MNPCPhoneDdeServer::FindWaiting(MNPCPhoneCommand::Type type, const QString& id)
+{
+    return std::ranges::find_if(mQueue, [&](const MNPCPhoneCommand& waiting) {
+        return waiting.type == type && waiting.call.id.compare(id, Qt::CaseInsensitive) == 0;
+    });
 }
 
 MNPCPhoneDdeServer::Call MNPCPhoneDdeServer::AddCall(const CallDetails& details)

@@ -23,6 +23,7 @@ public:
 
 private:
     using Call = std::shared_ptr<MNPCPhoneCall>;
+    using Queue = std::deque<MNPCPhoneCommand>;
 
     std::unique_ptr<MNConversation> ConnectConfirm(const QString& topic) override;
 
@@ -31,11 +32,14 @@ private:
     void LogOutgoing(const Call& call);
     void Clear(const Call& call);
 
+    /// The first command of that type for that call that is still queued, or the queue's end.
+    Queue::iterator FindWaiting(MNPCPhoneCommand::Type type, const QString& id);
+
     Call AddCall(const CallDetails& details);
     Call FindCall(const QString& id) const;
     void ForgetEntries();
 
-    std::deque<MNPCPhoneCommand> mQueue;
+    Queue mQueue;
     std::vector<Call> mCalls;
     PhoneLogRequest mPendingCall; ///< dialled by us, until the telephone system asks to have it logged
 };

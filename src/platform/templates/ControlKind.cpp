@@ -1,6 +1,7 @@
 #include "platform/templates/ControlKind.h"
 
 #include "platform/Pictures.h"
+#include "platform/templates/AccessibleComboBox.h"
 #include "rvos/Errors.h"
 
 #include <QCheckBox>
@@ -97,6 +98,13 @@ QWidget* MakeScrollBar(const Node& node, QWidget* parent)
     return new QScrollBar(node.Has(Vertical) ? Qt::Vertical : Qt::Horizontal, parent);
 }
 
+// A screen reader may ask for a combo box's interface as soon as it exists, and would keep the one it got first.
+QWidget* MakeComboBox(const Node& /*node*/, QWidget* parent)
+{
+    MakeComboBoxesAccessible();
+    return new QComboBox(parent);
+}
+
 QWidget* MakeLine(const Node& node, QWidget* parent)
 {
     auto* line = new QFrame(parent);
@@ -109,7 +117,7 @@ const ControlKind kStockKinds[] = {
     {Picture::kKind, MakePicture},
     {Edit::kKind, ControlKind::Plain<QLineEdit>},
     {TextBox::kKind, MakeTextBox},
-    {ComboBox::kKind, ControlKind::Plain<QComboBox>},
+    {ComboBox::kKind, MakeComboBox},
     {ListBox::kKind, ControlKind::Plain<QListWidget>},
     {Button::kKind, MakeButton},
     {CheckBox::kKind, MakeCheckBox},

@@ -116,6 +116,8 @@ void MNReportDlg::setupChangeableAreas(const ReportDefinition& style)
     mParams.definition = &style;
     SetHelpContext(style.helpContext);
     MergeControlsIntoDlg(PageArea, style.dialogId);
+    // A screen reader calls the page of options by the style that it is for.
+    Control(PageArea).setAccessibleName(LoadString(style.styleNameId));
     if (!std::exchange(mParams.keepOnce, false))
         readStyleSettings(style.type);
 

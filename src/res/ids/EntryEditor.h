@@ -91,6 +91,11 @@ inline constexpr StrId TabEmailAddresses{33538};
 
 inline constexpr StrId NotesLabelIdle{33540};
 inline constexpr StrId NotesLabelFocused{33541};
+
+inline constexpr StrId DialRowName{33545};
+inline constexpr StrId DialCodeRowName{33546};
+inline constexpr StrId ExtensionRowName{33547};
+inline constexpr StrId NumberedPhoneRow{33548};
 } // namespace Str
 
 /// The controls of the three windows and of their pages. Rows count up from their first id.

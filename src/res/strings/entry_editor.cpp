@@ -62,6 +62,11 @@ const StringTable kStrings{
 
     {Str::NotesLabelIdle, "&Text"},
     {Str::NotesLabelFocused, "&Text Menu"},
+
+    {Str::DialRowName, "Dial %s"},
+    {Str::DialCodeRowName, "Dial code of %s"},
+    {Str::ExtensionRowName, "Extension of %s"},
+    {Str::NumberedPhoneRow, "%s, row %d"},
 };
 
 } // namespace
