@@ -297,7 +297,7 @@ TEST(AsciiTest, RefusesAFileItCannotReadBeforeImportingAnythingAndLeavesNoOldLog
 {
     const std::vector<std::pair<QByteArray, QString>> cases{
         // A joiner's CR, read byte by byte, once let a fragment through.
-        {QByteArray("\xFF\xFEQ\0u\0i\0l\0l\0\r\0\n\0=\0\xD8\0\x0D\x20i\0\xDC\0", 28),
+        {QByteArray("\xFF\xFEQ\0u\0i\0l\0l\0\r\0\n\0=\0\xD8\0\x0D\x20i\0\xDC\0", 26),
          FormatString(Str::FileIsNotUtf8, "UTF-16")},
         {"Quill;Ada\nDoe;Jo;Friends\n", FormatString(Str::SeparatorUnknown, 2, "1 to 2", "0")},
     };

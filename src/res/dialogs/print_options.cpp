@@ -30,9 +30,9 @@ Node EntriesGroup(bool withAssigneeAndPriority)
                      SearchButton(ClearCriteria, Bmp::ClearSearch, Cmd::ClearSearch)};
     const Row dates{DateField{FromDate, FromCalendar, Named{"From date"}}, Text{"to"},
                     DateField{ToDate, ToCalendar, Named{"To date"}}, Stretch{}};
-    return Group{"Entries", Grid{Row{RadioButton{SelectedEntries, "Selected"}},
-                                 Row{RadioButton{AllApplicable, "All applicable"}, search},
-                                 Row{CheckBox{DatedFrom, "Dated From"}, dates}}};
+    return Group{"", Grid{Row{RadioButton{SelectedEntries, "Selected"}},
+                          Row{RadioButton{AllApplicable, "All applicable"}, search},
+                          Row{CheckBox{DatedFrom, "Dated From"}, dates}}};
 }
 
 Node PageSizeGroup()
@@ -44,8 +44,8 @@ Node PageSizeGroup()
 
 Node FontGroup()
 {
-    return Group{"Font", Column{Row{Column{Label{FontFace, Width::Chars(16)}, Label{FontStyle}}, Stretch{},
-                                    Button{FontButton, "&Font"}}}};
+    return Group{"", Column{Row{Column{Label{FontFace, Width::Chars(16)}, Label{FontStyle}}, Stretch{},
+                                Button{FontButton, "&Font"}}}};
 }
 
 Node SaveSettingsButton()
@@ -77,7 +77,7 @@ Node AddressGroup(std::initializer_list<Node> more = {})
 {
     Column choices{RadioButton{UseWorkAddress, "Work Address"}, RadioButton{UseHomeAddress, "Home Address"}};
     choices.children.insert(choices.children.end(), more);
-    return Group{"Address", choices};
+    return Group{"", choices};
 }
 
 DialogTemplate PrintingOptions()
@@ -108,7 +108,7 @@ DialogTemplate MailMergeOptions()
                        {"&Options", TextEdit{ProgramOptions, Limit{515}, Grows}},
                        {"&Macro", TextEdit{ProgramMacro, Width::Chars(30), Limit{25}}}};
     Column options{EntriesGroup(false),
-                   Group{"Program", program},
+                   Group{"", program},
                    Row{OptionGroup("Sort &By", "Company"), AddressGroup()},
                    PictureList{StyleList, Hidden},
                    PageSizeGroup().With(Hidden),
