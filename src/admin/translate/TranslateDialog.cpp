@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-MNTranslateRavwDlg::MNTranslateRavwDlg(QWidget* parent) : MNThermoDialogBase(Help::Contents, parent)
+MNTranslateRavwDlg::MNTranslateRavwDlg(QWidget* parent) : MNThermoDialogBase(Help::Translating, parent)
 {
     setWindowTitle(LoadString(Str::TranslatingCaption));
 }
