@@ -113,6 +113,8 @@ QString PpdOf(const QString& queue)
 std::map<PaperBin, QString> FeedersOf(const QString& queue)
 {
     std::vector<PaperSlot> sources = SlotsOfOptions(Run("lpoptions", {"-p", queue, "-l"}, kQueryTimeoutMs).output);
+    if (sources.empty())
+        return {};
     const std::vector<PaperSlot> labelled = SlotsOfPpd(PpdOf(queue));
     for (PaperSlot& slot : sources) {
         if (const auto known = std::ranges::find(labelled, slot.keyword, &PaperSlot::keyword); known != labelled.end())
