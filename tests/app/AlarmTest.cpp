@@ -21,7 +21,13 @@ constexpr un_date_time kDue{2031, 5, 6, kNine};
 class AlarmTest : public AppTest
 {
 protected:
-    AlarmTest() { Start(); }
+    // The tests tick by hand. A tick of the real timer, queued while an input event was handled, would run at the next
+    // event and show the alarm before the test expects it.
+    AlarmTest()
+    {
+        Start();
+        app->Timer().Stop();
+    }
 
     void AddAlarm(const Fill& fill = {})
     {
@@ -73,6 +79,7 @@ TEST_F(AlarmTest, FiresWhenDueSnoozesAndIsCleared)
 
 TEST_F(AlarmTest, TheRealTimerKeepsTheClockRunningUnderTheBoxWhichRefusesTheExit)
 {
+    app->Timer().Start();
     AddAlarm();
     bool closed = false;
     script.ExpectDialog(Dlg::Alarm, [&](QDialog& box) {
@@ -90,7 +97,6 @@ TEST_F(AlarmTest, AnUnansweredAlarmSoundsAgainAndSnoozesItself)
 {
     Database().User().preferences.audioRepeatMinutes = 2;
     Database().User().preferences.autoSnoozeMinutes = 5;
-    app->Timer().Stop();
     AddAlarm();
     script.ExpectDialog(Dlg::Alarm, [&](QDialog& box) {
         int ticks = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/WinIni.h"
 #include "platform/printing/DesktopPrinters.h"
+#include "platform/printing/QueueOptions.h"
 #include "rvos/File.h"
 
 #include <QDir>
@@ -44,22 +45,136 @@ TEST(Printers, ThePdfPrinterNeverReplacesAnEarlierJob)
     EXPECT_FALSE(printers.Submit(request).error.isEmpty());
 }
 
+/// Puts scripts in the place of the printing system's commands; each notes its arguments in the file "calls".
+class ScriptedCommands
+{
+public:
+    ScriptedCommands() : mPath(qgetenv("PATH")) { qputenv("PATH", QFile::encodeName(mFolder.path())); }
+    ~ScriptedCommands() { qputenv("PATH", mPath); }
+    Q_DISABLE_COPY_MOVE(ScriptedCommands)
+
+    void Script(const QString& program, const QString& body)
+    {
+        const QString path = mFolder.filePath(program);
+        ASSERT_OK(RvosReplaceFile(
+            path,
+            ("#!/bin/sh\necho \"" + program + " $*\" >>'" + mFolder.filePath("calls") + "'\n" + body + '\n').toUtf8()));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+    }
+
+    QStringList Calls() const
+    {
+        QByteArray calls;
+        static_cast<void>(RvosReadFile(mFolder.filePath("calls"), calls));
+        return QString::fromUtf8(calls).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir mFolder;
+    QByteArray mPath;
+};
+
+const PrintRequest kEnvelopeJob{{"Laser", "cups", "CUPS"}, "Book", "/job.pdf", {9500, 4125},
+                                PaperBin::EnvelopeFeeder,  true};
+
 TEST(Printers, AQueueGetsTheJobsOptionsAndItsRefusalIsReported)
 {
-    const QTemporaryDir folder;
-    ASSERT_OK(RvosReplaceFile(folder.filePath("lp"), "#!/bin/sh\necho \"$@\" >&2\nexit 1\n"));
-    ASSERT_OK(
-        RvosReplaceFile(folder.filePath("lpoptions"), "#!/bin/sh\necho 'InputSlot/Source: *Auto Manual EnvFeed'\n"));
-    for (const char* program : {"lp", "lpoptions"})
-        QFile::setPermissions(folder.filePath(program), QFile::ReadOwner | QFile::ExeOwner);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(folder.path()));
-    const PrintReceipt receipt = DesktopPrinters().Submit(
-        {{"Laser", "cups", "CUPS"}, "Book", "/job.pdf", {9500, 4125}, PaperBin::EnvelopeFeeder, true});
-    qputenv("PATH", path);
+    ScriptedCommands commands;
+    commands.Script("lp", "echo \"$@\" >&2\nexit 1");
+    commands.Script("lpoptions", "echo 'InputSlot/Source: *Auto Manual EnvFeed'");
+    commands.Script("lpstat", "echo 'scheduler is running'");
 
-    EXPECT_EQ(receipt.error, "-d Laser -t Book -o media=Env10 -o print-scaling=none -o sides=two-sided-long-edge "
-                             "-o InputSlot=EnvFeed -- /job.pdf");
+    EXPECT_EQ(DesktopPrinters().Submit(kEnvelopeJob).error,
+              "-d Laser -t Book -o media=Env10 -o print-scaling=none -o sides=two-sided-long-edge "
+              "-o InputSlot=EnvFeed -- /job.pdf");
+}
+
+TEST(Printers, AStoppedQueueTakesTheJobAndSaysThatItWaits)
+{
+    ScriptedCommands commands;
+    commands.Script("lp", "echo 'request id is Laser-7 (1 file(s))'");
+    commands.Script("lpoptions", R"(case "$*" in
+*-l) echo 'InputSlot/Source: *Auto Manual EnvFeed' ;;
+*) echo "copies=1 printer-info='Laser at the door' printer-state=$STATE printer-state-reasons=paused" ;;
+esac)");
+    DesktopPrinters printers;
+    const PrinterBlock laser = kEnvelopeJob.printer;
+    static_cast<void>(printers.Capabilities(laser));
+    static_cast<void>(printers.Capabilities(laser));
+
+    qputenv("STATE", "5");
+    const PrintReceipt stopped = printers.Submit(kEnvelopeJob);
+    EXPECT_TRUE(stopped.error.isEmpty());
+    EXPECT_EQ(stopped.notice, "The printer Laser is stopped. The pages wait in its queue until it is started again.");
+    qputenv("STATE", "3");
+    EXPECT_EQ(printers.Submit(kEnvelopeJob).notice, "");
+    qunsetenv("STATE");
+
+    EXPECT_EQ(commands.Calls().filter("lpoptions -p Laser -l").size(), 1) << "the queue is asked once for its sources";
+}
+
+TEST(Printers, AJobForAPrintingSystemThatIsNotRunningSaysSo)
+{
+    ScriptedCommands commands;
+    commands.Script("lp", "echo 'lp: Error - The printer or class does not exist.' >&2\nexit 1");
+    commands.Script("lpstat", "echo 'scheduler is not running'");
+    const PrintRequest job{{"Laser", "cups", "CUPS"}, "Book", "/job.pdf", {8500, 11000}};
+    EXPECT_EQ(DesktopPrinters().Submit(job).error, "The printing system is not running.");
+
+    commands.Script("lpstat", "echo 'scheduler is running'");
+    EXPECT_EQ(DesktopPrinters().Submit(job).error, "lp: Error - The printer or class does not exist.");
+}
+
+TEST(Printers, TheManualFeedAndTheEnvelopeFeederAreKnownByTheirKeywordOrTheirLabel)
+{
+    const struct
+    {
+        const char* ppd;
+        QString manualFeed;
+        QString envelopeFeeder;
+    } cases[] = {
+        {"*InputSlot Auto/Automatic: \"\"\n*InputSlot Manual/Manual: \"\"\n*InputSlot EnvFeed/Envelope: \"\"", "Manual",
+         "EnvFeed"},
+        {"*InputSlot Tray1/Tray 1: \"\"\n*InputSlot BypassTray/Manual Feeder: \"<</MediaPosition 2>>\"", "BypassTray",
+         ""},
+        {"*InputSlot MultiTray/Bypass Tray: \"\"\n*InputSlot Tray3/Envelope Feeder: \"\"", "MultiTray", "Tray3"},
+        {"*InputSlot by-pass-tray/By-pass Tray: \"\"", "by-pass-tray", ""},
+        {"*InputSlot multi-purpose/Multi-purpose: \"\"\n*InputSlot envelope/Envelope: \"\"", "multi-purpose",
+         "envelope"},
+        {"*InputSlot ManualEnvelope/Manual Envelope: \"\"\n*InputSlot Envelope/Envelope: \"\"", "ManualEnvelope",
+         "Envelope"},
+        {"*InputSlot Upper: \"\"\n*InputSlot Lower/Lower Tray: \"\"\n*fr.InputSlot Manual/Manuel: \"\"", "", ""},
+        {"*OpenUI *InputSlot/Paper Source: PickOne\n*DefaultInputSlot: Manual\n*InputSlot LCT/Large Capacity: \"\"", "",
+         ""},
+    };
+    for (const auto& [ppd, manualFeed, envelopeFeeder] : cases) {
+        std::map<PaperBin, QString> expected;
+        if (!manualFeed.isEmpty())
+            expected[PaperBin::ManualFeed] = manualFeed;
+        if (!envelopeFeeder.isEmpty())
+            expected[PaperBin::EnvelopeFeeder] = envelopeFeeder;
+        EXPECT_EQ(FeedersAmong(SlotsOfPpd(QString::fromLatin1(ppd))), expected) << ppd;
+    }
+    EXPECT_EQ(FeedersAmong(SlotsOfOptions(u"PageSize/Media Size: Letter *A4\nInputSlot/Source: *Auto ByPassTray\n")),
+              (std::map<PaperBin, QString>{{PaperBin::ManualFeed, "ByPassTray"}}));
+}
+
+TEST(Printers, ASizeListedTwiceKeepsItsCommonName)
+{
+    const auto letter = PaperId::Letter;
+    const auto tabloid = PaperId{3};
+    const std::vector<PaperInfo> papers = DistinctPapers({{tabloid, "11x17", "11x17"},
+                                                          {PaperId::A4, "A4", "A4"},
+                                                          {letter, "AnsiA", "ANSI A"},
+                                                          {tabloid, "AnsiB", "ANSI B"},
+                                                          {letter, "Letter", "US Letter"},
+                                                          {tabloid, "Tabloid", "Tabloid"},
+                                                          {PaperId::A4, "A4.Transverse", "A4 Transverse"}});
+    std::vector<std::pair<PaperId, QString>> shown;
+    for (const PaperInfo& paper : papers)
+        shown.emplace_back(paper.id, paper.name);
+    EXPECT_EQ(shown, (std::vector<std::pair<PaperId, QString>>{
+                         {tabloid, "Tabloid"}, {PaperId::A4, "A4"}, {letter, "US Letter"}}));
 }
 
 } // namespace

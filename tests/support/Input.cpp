@@ -1,5 +1,8 @@
 #include "support/Input.h"
 
+#include "platform/help/Help.h"
+#include "platform/help/HelpBook.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,6 +45,12 @@ void Activate(QWidget& widget)
         window->activateWindow();
         QApplication::sync();
     }
+}
+
+std::string PageOfF1()
+{
+    const HelpPage* page = HelpBook::BuiltIn().FindContext(CurrentHelpContext());
+    return page ? page->fileName.toStdString() : std::string();
 }
 
 void Settle()

@@ -13,6 +13,9 @@ void Activate(QWidget& widget);
 /// Lets queued calls and deferred deletions happen.
 void Settle();
 
+/// The file of the help page that F1 opens now.
+std::string PageOfF1();
+
 /// The control of that id; a missing one ends the test.
 template <typename Widget = QWidget>
 Widget& ControlOf(const QWidget& host, int id)

@@ -53,6 +53,8 @@ int main(int argc, char** argv)
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    // No printing system answers: a test that prints scripts its commands.
+    qputenv("CUPS_SERVER", QFile::encodeName(runtime.filePath("no-printing-system")));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The offscreen platform warns of every window call that it has no use for.
     qputenv("QT_LOGGING_RULES", "default.warning=false");

@@ -1,20 +1,30 @@
 #include "platform/printing/DesktopPrinters.h"
 
+#include "platform/CursorScope.h"
 #include "platform/WinIni.h"
+#include "platform/printing/QueueOptions.h"
 #include "res/Strings.h"
 #include "res/ids/Printing.h"
 #include "rvos/Clock.h"
 #include "rvos/Units.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QPageSize>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QUrl>
+
+#include <cups/cups.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -25,6 +35,7 @@ const QString kCupsPort = "CUPS";
 
 constexpr int kQueryTimeoutMs = 5'000;
 constexpr int kSubmitTimeoutMs = 120'000;
+constexpr std::chrono::seconds kFactsLifetime{30};
 
 // The first is the one that the list of envelope sizes starts on.
 constexpr QPageSize::PageSizeId kPdfPapers[] = {QPageSize::Comm10E,
@@ -45,31 +56,77 @@ struct CommandResult
     QString error; // empty on success
 };
 
-CommandResult Run(const QString& program, const QStringList& arguments, int timeoutMs)
+/// Runs the command while the windows go on painting under the hourglass; they take no input meanwhile. A printing
+/// system on a slow or distant server must not freeze them. In English, where its words are to be read.
+CommandResult Run(const QString& program, const QStringList& arguments, int timeoutMs, bool inEnglish = false)
 {
+    const CursorScope hourglass;
     QProcess process;
+    if (inEnglish) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", "C");
+        process.setProcessEnvironment(environment);
+    }
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     process.start(program, arguments, QIODevice::ReadOnly);
-    if (process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+    if (process.state() != QProcess::NotRunning)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+    } else if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
+               process.error() == QProcess::UnknownError) {
         return {QString::fromLocal8Bit(process.readAllStandardOutput()), {}};
+    }
     const QString complaint = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
     return {{}, complaint.isEmpty() ? FormatString(Str::PrintCommandFailed, program) : complaint};
 }
 
-// The queue's own names for its manual feed and its envelope feeder. Qt does not tell them.
-std::map<PaperBin, QString> InputSlots(const QString& queue)
+/// The queue's PPD as its server gives it, or nothing. Asked on a thread of its own while the windows paint.
+QString PpdOf(const QString& queue)
 {
-    std::map<PaperBin, QString> names;
-    for (const QString& line : Run("lpoptions", {"-p", queue, "-l"}, kQueryTimeoutMs).output.split('\n')) {
-        if (!line.startsWith("InputSlot/"))
-            continue;
-        for (const QString& slot : line.section(':', 1).remove('*').split(' ', Qt::SkipEmptyParts)) {
-            if (slot.contains("env", Qt::CaseInsensitive))
-                names.try_emplace(PaperBin::EnvelopeFeeder, slot);
-            else if (slot.contains("manual", Qt::CaseInsensitive))
-                names.try_emplace(PaperBin::ManualFeed, slot);
-        }
+    QTemporaryFile file;
+    if (!file.open())
+        return {};
+    const QByteArray resource = "/printers/" + QUrl::toPercentEncoding(queue) + ".ppd";
+    std::atomic<http_status_t> status = HTTP_STATUS_NONE;
+    {
+        const CursorScope hourglass;
+        QEventLoop loop;
+        std::jthread asker([&] {
+            status = cupsGetFd(CUPS_HTTP_DEFAULT, resource.constData(), file.handle());
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    return names;
+    if (status != HTTP_STATUS_OK || !file.seek(0))
+        return {};
+    // Only the keywords and the plain words of the labels are read, which Latin-1 keeps whatever the encoding.
+    return QString::fromLatin1(file.readAll());
+}
+
+// The queue's own names for its manual feed and its envelope feeder. Qt does not tell them. The keywords come from
+// lpoptions; the labels, which often say more, from the PPD where the server gives it.
+std::map<PaperBin, QString> FeedersOf(const QString& queue)
+{
+    std::vector<PaperSlot> sources = SlotsOfOptions(Run("lpoptions", {"-p", queue, "-l"}, kQueryTimeoutMs).output);
+    if (sources.empty())
+        return {};
+    const std::vector<PaperSlot> labelled = SlotsOfPpd(PpdOf(queue));
+    for (PaperSlot& slot : sources) {
+        if (const auto known = std::ranges::find(labelled, slot.keyword, &PaperSlot::keyword); known != labelled.end())
+            slot.label = known->label;
+    }
+    return FeedersAmong(sources);
+}
+
+/// Whether the scheduler answers; lp says only that the printer does not exist when it does not.
+bool IsPrintingSystemRunning()
+{
+    return !Run("lpstat", {"-r"}, kQueryTimeoutMs, true).output.contains("not running");
 }
 
 QString MediaName(QSize sheet)
@@ -79,23 +136,6 @@ QString MediaName(QSize sheet)
     if (size.id() != QPageSize::Custom)
         return size.key();
     return QString("Custom.%1x%2in").arg(inches.width()).arg(inches.height());
-}
-
-// Through lp rather than QPrinter, which does not report a job that the printing system refuses.
-PrintReceipt SubmitToQueue(const PrintRequest& request)
-{
-    QStringList options{"media=" + MediaName(request.sheet), "print-scaling=none",
-                        request.duplex ? "sides=two-sided-long-edge" : "sides=one-sided"};
-    if (request.bin != PaperBin::Automatic) {
-        const auto names = InputSlots(request.printer.device);
-        if (const auto slot = names.find(request.bin); slot != names.end())
-            options << "InputSlot=" + slot->second;
-    }
-    QStringList arguments{"-d", request.printer.device, "-t", request.title};
-    for (const QString& option : options)
-        arguments += {"-o", option};
-    arguments << "--" << request.pdfPath;
-    return {Run("lp", arguments, kSubmitTimeoutMs).error, {}};
 }
 
 PrintReceipt SaveInFolder(const PrintRequest& request)
@@ -117,6 +157,25 @@ PrintReceipt SaveInFolder(const PrintRequest& request)
 PaperInfo PaperOf(const QPageSize& size)
 {
     return {static_cast<PaperId>(size.windowsId()), size.name()};
+}
+
+std::optional<PrinterCapabilities> CapabilitiesOf(const QPrinterInfo& info)
+{
+    if (info.isNull())
+        return std::nullopt;
+    QList<QPageSize> sizes = info.supportedPageSizes();
+    // The list of envelope sizes starts on the first paper.
+    std::stable_partition(sizes.begin(), sizes.end(),
+                          [](const QPageSize& size) { return size.key().startsWith("Env"); });
+    std::vector<QueuePaper> papers;
+    for (const QPageSize& size : sizes) {
+        if (const auto id = static_cast<PaperId>(size.windowsId()); PaperSize(id).isValid())
+            papers.push_back({id, size.key(), size.name()});
+    }
+    PrinterCapabilities capabilities;
+    capabilities.papers = DistinctPapers(papers);
+    capabilities.duplex = info.supportedDuplexModes().contains(QPrinter::DuplexLongSide);
+    return capabilities;
 }
 
 } // namespace
@@ -153,33 +212,61 @@ std::optional<PrinterCapabilities> DesktopPrinters::Capabilities(const PrinterBl
         return capabilities;
     }
 
-    const QPrinterInfo info = QPrinterInfo::printerInfo(printer.device);
-    if (info.isNull())
-        return std::nullopt;
-    QList<QPageSize> sizes = info.supportedPageSizes();
-    // The list of envelope sizes starts on the first paper.
-    std::stable_partition(sizes.begin(), sizes.end(),
-                          [](const QPageSize& size) { return size.key().startsWith("Env"); });
-    for (const QPageSize& size : sizes) {
-        const PaperInfo paper = PaperOf(size);
-        if (PaperSize(paper.id).isValid() && !std::ranges::count(capabilities.papers, paper.id, &PaperInfo::id))
-            capabilities.papers.push_back(paper);
+    return FactsOf(printer.device).capabilities;
+}
+
+const DesktopPrinters::QueueFacts& DesktopPrinters::FactsOf(const QString& queue)
+{
+    QueueFacts& facts = mFacts[queue];
+    if (facts.expiry.hasExpired()) {
+        {
+            const CursorScope hourglass;
+            const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
+            facts.capabilities = CapabilitiesOf(info);
+            const PaperId paper = PaperOf(info.defaultPageSize()).id;
+            facts.defaultPaper = PaperSize(paper).isValid() ? std::optional(paper) : std::nullopt;
+        }
+        facts.feeders = FeedersOf(queue);
+        if (facts.capabilities) {
+            for (const auto& [bin, name] : facts.feeders)
+                facts.capabilities->bins.push_back(bin);
+        }
+        facts.expiry.setRemainingTime(kFactsLifetime);
     }
-    for (const auto& [bin, name] : InputSlots(printer.device))
-        capabilities.bins.push_back(bin);
-    capabilities.duplex = info.supportedDuplexModes().contains(QPrinter::DuplexLongSide);
-    return capabilities;
+    return facts;
 }
 
 DeviceMode DesktopPrinters::DefaultMode(const PrinterBlock& printer)
 {
     DeviceMode mode;
     if (printer.driver != kPdfDriver) {
-        const PaperId paper = PaperOf(QPrinterInfo::printerInfo(printer.device).defaultPageSize()).id;
-        if (PaperSize(paper).isValid())
-            mode.paper = paper;
+        if (const auto paper = FactsOf(printer.device).defaultPaper)
+            mode.paper = *paper;
     }
     return mode;
+}
+
+// Through lp rather than QPrinter, which does not report a job that the printing system refuses.
+PrintReceipt DesktopPrinters::SubmitToQueue(const PrintRequest& request)
+{
+    QStringList options{"media=" + MediaName(request.sheet), "print-scaling=none",
+                        request.duplex ? "sides=two-sided-long-edge" : "sides=one-sided"};
+    if (request.bin != PaperBin::Automatic) {
+        const auto& feeders = FactsOf(request.printer.device).feeders;
+        if (const auto slot = feeders.find(request.bin); slot != feeders.end())
+            options << "InputSlot=" + slot->second;
+    }
+    QStringList arguments{"-d", request.printer.device, "-t", request.title};
+    for (const QString& option : options)
+        arguments += {"-o", option};
+    arguments << "--" << request.pdfPath;
+    const CommandResult sent = Run("lp", arguments, kSubmitTimeoutMs);
+    if (!sent.error.isEmpty())
+        return {IsPrintingSystemRunning() ? sent.error : LoadString(Str::PrintingSystemDown), {}};
+    // A stopped queue takes the job all the same, and holds it.
+    if (IsStoppedQueue(Run("lpoptions", {"-p", request.printer.device}, kQueryTimeoutMs).output))
+        return {{}, {}, FormatString(Str::PrinterStopped, request.printer.device)};
+    return {};
 }
 
 PrintReceipt DesktopPrinters::Submit(const PrintRequest& request)

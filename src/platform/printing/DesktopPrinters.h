@@ -6,6 +6,10 @@
 
 #include "platform/printing/Printers.h"
 
+#include <QDeadlineTimer>
+
+#include <map>
+
 class DesktopPrinters final : public PrinterBackend
 {
 public:
@@ -15,4 +19,19 @@ public:
     std::optional<PrinterCapabilities> Capabilities(const PrinterBlock& printer) override;
     DeviceMode DefaultMode(const PrinterBlock& printer) override;
     PrintReceipt Submit(const PrintRequest& request) override;
+
+private:
+    // What a queue offers changes seldom. Kept a while, it is asked once for a dialog and the print that follows.
+    struct QueueFacts
+    {
+        std::optional<PrinterCapabilities> capabilities;
+        std::optional<PaperId> defaultPaper;
+        std::map<PaperBin, QString> feeders;
+        QDeadlineTimer expiry;
+    };
+
+    const QueueFacts& FactsOf(const QString& queue);
+    PrintReceipt SubmitToQueue(const PrintRequest& request);
+
+    std::map<QString, QueueFacts> mFacts;
 };

@@ -68,6 +68,7 @@ struct PrintReceipt
 {
     QString error;   ///< empty when the printer took the job
     QString savedAs; ///< the file that a printer without paper wrote
+    QString notice;  ///< what the user is to know of a job that was taken, such as that it waits
 };
 
 /// Takes the place of the desktop's printers while it exists.

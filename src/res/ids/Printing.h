@@ -20,6 +20,8 @@ inline constexpr StrId PrintToFileCaption{35009};
 inline constexpr StrId PdfFileFilter{35010};
 inline constexpr StrId PrintCommandFailed{35011};
 inline constexpr StrId PlottersNotSupported{35012};
+inline constexpr StrId PrintingSystemDown{35013};
+inline constexpr StrId PrinterStopped{35014};
 
 inline constexpr StrId PreviewCaption{35020};
 inline constexpr StrId PreviewPrint{35021};

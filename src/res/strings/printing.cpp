@@ -22,6 +22,8 @@ const StringTable kStrings{
     {Str::PdfFileFilter, "PDF files (*.pdf)"},
     {Str::PrintCommandFailed, "The command %s of the printing system could not be run."},
     {Str::PlottersNotSupported, "Plotters are not supported by Ravelin AddressBook."},
+    {Str::PrintingSystemDown, "The printing system is not running."},
+    {Str::PrinterStopped, "The printer %s is stopped. The pages wait in its queue until it is started again."},
 
     {Str::PreviewCaption, "Print Preview"},
     {Str::PreviewPrint, "&Print"},

@@ -116,6 +116,8 @@ JobResult Spooler::Submit(QSize sheet, const std::vector<SidePainter>& sides, bo
     }
     if (!receipt.savedAs.isEmpty())
         RVErrorRecord::ShowText(FormatString(Str::PagesSavedAs, receipt.savedAs), Box::Information);
+    if (!receipt.notice.isEmpty())
+        RVErrorRecord::ShowText(receipt.notice, Box::Information);
     return JobResult::Done;
 }
 
