@@ -4,6 +4,7 @@ import json
 import string
 import tempfile
 import unittest
+from contextlib import contextmanager
 from pathlib import Path
 
 from address_book import BUILD_FOLDER, AddressBook
@@ -22,21 +23,28 @@ def find_all(node, role, name=None):
         yield from find_all(child, role, name)
 
 
+@contextmanager
+def sample_book():
+    """A sample database open on a desktop with an accessibility bus, and the reader's two requests."""
+    with tempfile.TemporaryDirectory() as folder, Desktop(Path(folder, "home")) as desktop:
+        desktop.start_accessibility_bus()
+        desktop.run(BUILD_FOLDER / "bin/rvab-sample", "30", desktop.home / "BOOK")
+        book = AddressBook(desktop, f"-x{desktop.home / 'BOOK'}")
+        book.wait_for_database("BOOK")
+
+        def tree_with(role, name):
+            tree = json.loads(desktop.run(*READER, "tree"))
+            return tree if tree and next(find_all(tree, role, name), None) else None
+
+        def act(role, name, action):
+            desktop.run(*READER, "act", role, name, action)
+
+        yield book, tree_with, act
+
+
 class ScreenReader(unittest.TestCase):
     def test_tab_strips_list_their_tabs_and_rows_open_their_entries(self):
-        with tempfile.TemporaryDirectory() as folder, Desktop(Path(folder, "home")) as desktop:
-            desktop.start_accessibility_bus()
-            desktop.run(BUILD_FOLDER / "bin/rvab-sample", "30", desktop.home / "BOOK")
-            book = AddressBook(desktop, f"-x{desktop.home / 'BOOK'}")
-            book.wait_for_database("BOOK")
-
-            def tree_with(role, name):
-                tree = json.loads(desktop.run(*READER, "tree"))
-                return tree if tree and next(find_all(tree, role, name), None) else None
-
-            def act(role, name, action):
-                desktop.run(*READER, "act", role, name, action)
-
+        with sample_book() as (book, tree_with, act):
             tree = book.wait_until("the letter tabs are on the bus", lambda: tree_with("page tab list", "Letter tabs"))
             letters = next(find_all(tree, "page tab list", "Letter tabs"))["children"]
             rows = [row for row in next(find_all(tree, "list", "Entries"))["children"] if row["role"] == "list item"]
@@ -61,19 +69,7 @@ class ScreenReader(unittest.TestCase):
             book.wait_until("the notes page is shown", notes_shown)
 
     def test_fields_and_buttons_are_called_by_their_labels(self):
-        with tempfile.TemporaryDirectory() as folder, Desktop(Path(folder, "home")) as desktop:
-            desktop.start_accessibility_bus()
-            desktop.run(BUILD_FOLDER / "bin/rvab-sample", "30", desktop.home / "BOOK")
-            book = AddressBook(desktop, f"-x{desktop.home / 'BOOK'}")
-            book.wait_for_database("BOOK")
-
-            def tree_with(role, name):
-                tree = json.loads(desktop.run(*READER, "tree"))
-                return tree if tree and next(find_all(tree, role, name), None) else None
-
-            def act(role, name, action):
-                desktop.run(*READER, "act", role, name, action)
-
+        with sample_book() as (book, tree_with, act):
             def names(tree, role):
                 return [node["name"] for node in find_all(tree, role) if "showing" in node["states"]]
 
