@@ -52,7 +52,7 @@ private:
     Queue mQueue;
     std::vector<Call> mCalls;
     std::vector<EarlyEnd> mEarlyEnds;
-    int mTick = 0; ///< of the timer, counted by the handlings of the queue
+    int mTick = 0;                ///< of the timer, counted by the handlings of the queue
     PhoneLogRequest mPendingCall; ///< dialled by us, until the telephone system asks to have it logged
 };
 
