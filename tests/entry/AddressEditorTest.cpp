@@ -393,6 +393,19 @@ TEST_F(AddressEditor, PhoneRowsDialAndTakeDescriptionsAndDialCodes)
     Click(editor, FirstDialCodeButton + 2);
     Click(editor, FirstDialCodeButton + 2);
     EXPECT_EQ(sound.beeps, 1);
+
+    // A row whose caption was emptied is called by its number, no longer by the caption that it had.
+    script.ExpectDialog(Dlg::PhoneDescription, [](QDialog&) {
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        PressKey(Qt::Key_Delete);
+        PressKey(Qt::Key_Return);
+    });
+    Click(editor, FirstPhoneDescription);
+    Activate(editor);
+    EXPECT_EQ(editor.Control(FirstPhoneNumber).accessibleName(), "Phone number 1");
+    EXPECT_EQ(editor.Control(FirstExtension).accessibleName(), "Extension of Phone number 1");
+    EXPECT_EQ(editor.Control(FirstDialButton).accessibleName(), "Dial Phone number 1");
+    EXPECT_EQ(editor.Control(FirstDialCodeButton).accessibleName(), "Dial code of Phone number 1");
     ASSERT_TRUE(Closes(editor, Ctl::Ok));
     const PhoneRow row = Newest(EntryType::Address).address.phones[2];
     EXPECT_EQ(row.description, "R&D");
