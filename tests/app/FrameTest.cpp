@@ -338,6 +338,8 @@ TEST_F(FrameTest, ScreenReadersReadTheStatusBarFieldByFieldOrItsHelpText)
     bar.UpdateHelp(Str::HelpMenuHelp);
     EXPECT_THAT(read(), ElementsAre(LoadString(Str::HelpMenuHelp))) << "the help text hides the fields";
     EXPECT_TRUE(clock->state().invisible);
+    bar.UpdateHelp(Str::None);
+    EXPECT_THAT(read(), IsEmpty()) << "an empty help text leaves the bar blank";
     bar.ClearHelp();
     EXPECT_EQ(status->child(0), clock);
     EXPECT_FALSE(clock->state().invisible);

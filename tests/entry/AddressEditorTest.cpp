@@ -7,6 +7,7 @@
 #include "res/ids/Views.h"
 #include "rvdb/system/InitFile.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -393,6 +394,19 @@ TEST_F(AddressEditor, PhoneRowsDialAndTakeDescriptionsAndDialCodes)
     Click(editor, FirstDialCodeButton + 2);
     Click(editor, FirstDialCodeButton + 2);
     EXPECT_EQ(sound.beeps, 1);
+
+    // A row whose caption was emptied is called by its number, no longer by the caption that it had.
+    script.ExpectDialog(Dlg::PhoneDescription, [](QDialog&) {
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        PressKey(Qt::Key_Delete);
+        PressKey(Qt::Key_Return);
+    });
+    Click(editor, FirstPhoneDescription);
+    Activate(editor);
+    EXPECT_EQ(editor.Control(FirstPhoneNumber).accessibleName(), "Phone number 1");
+    EXPECT_EQ(editor.Control(FirstExtension).accessibleName(), "Extension of Phone number 1");
+    EXPECT_EQ(editor.Control(FirstDialButton).accessibleName(), "Dial Phone number 1");
+    EXPECT_EQ(editor.Control(FirstDialCodeButton).accessibleName(), "Dial code of Phone number 1");
     ASSERT_TRUE(Closes(editor, Ctl::Ok));
     const PhoneRow row = Newest(EntryType::Address).address.phones[2];
     EXPECT_EQ(row.description, "R&D");
@@ -406,10 +420,17 @@ TEST_F(AddressEditor, AnEmptiedDescriptionLeavesItsButtonBlankUntilThePageIsFill
         Section page;
         DlgId dialog;
         int button;
+        int field;
         QString restored;
+        QString blankName; ///< what a screen reader calls the blank button and the row's field
     };
-    const Case cases[] = {{Section::PhoneNumbers, Dlg::PhoneDescription, FirstPhoneDescription + 1, "FAX"},
-                          {Section::EmailAddresses, Dlg::EmailDescription, FirstEmailDescription + 1, "Address 2"}};
+    const Case cases[] = {{Section::PhoneNumbers, Dlg::PhoneDescription, FirstPhoneDescription + 1,
+                           FirstPhoneNumber + 1, "FAX", "Phone number 2"},
+                          {Section::EmailAddresses, Dlg::EmailDescription, FirstEmailDescription + 1,
+                           FirstEmailAddress + 1, "Address 2", "Address 2"}};
+    const auto nameOf = [](QWidget& control) {
+        return QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Name);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.restored.toStdString());
         MNEntryModify& editor = Add(EntryType::Address);
@@ -421,9 +442,12 @@ TEST_F(AddressEditor, AnEmptiedDescriptionLeavesItsButtonBlankUntilThePageIsFill
         });
         Click(editor, c.button);
         EXPECT_EQ(editor.ControlText(c.button), "");
+        EXPECT_EQ(nameOf(editor.Control(c.button)), c.blankName);
+        EXPECT_EQ(nameOf(editor.Control(c.field)), c.blankName);
         PickTab(editor, Section::Notes);
         PickTab(editor, c.page);
         EXPECT_EQ(editor.ControlText(c.button), c.restored);
+        EXPECT_EQ(nameOf(editor.Control(c.button)), c.restored);
         ASSERT_TRUE(Closes(editor, Ctl::Cancel));
     }
 }

@@ -147,6 +147,16 @@ TEST_F(PhoneSystemTest, ACallThatHasEndedBeforeItsTurnRingsNoWindow)
     ExpectRinging(Ctl::Cancel);
     ExpectRinging(Ctl::Cancel);
     Announce({kJaneRings, "[CallRinging (c2)]"});
+
+    // An end can overtake its ringing by a moment that holds a tick of the timer. A call of that id rung later than
+    // the next tick is a call of its own.
+    Announce({"[CallCleared (c3)]", "[CallCleared (c4)]"});
+    Announce({"[CallRinging (C3)]"});
+    Announce({});
+    ExpectRinging(Ctl::Cancel);
+    ExpectRinging(Ctl::Cancel);
+    Announce({"[CallRinging (c3)]", "[CallRinging (c4)]"});
+    EXPECT_THAT(phones.received, IsEmpty());
 }
 
 TEST_F(PhoneSystemTest, ACallThatIsClearedWhileBeingAnsweredIsLoggedWithItsTimerOff)

@@ -50,8 +50,8 @@ private:
     MNStatusBar::Field Field() const { return static_cast<MNStatusBar::Field>(Index()); }
 };
 
-/// Only what shows is read: the fields that have a text, or the help text in their place. A part keeps its interface
-/// while it comes and goes.
+/// Only what shows is read: the fields that have a text, or in their place the help text, which hides them even when
+/// it is empty. A part keeps its interface while it comes and goes.
 class AccessibleStatusBar : public QAccessibleWidget
 {
 public:
@@ -84,8 +84,8 @@ private:
 
     std::vector<int> Shown() const
     {
-        if (Bar().HelpText())
-            return {kHelpPart};
+        if (const std::optional<QString> help = Bar().HelpText())
+            return help->isEmpty() ? std::vector<int>{} : std::vector<int>{kHelpPart};
         std::vector<int> shown;
         for (int field = 0; field < MNStatusBar::FieldCount; ++field) {
             if (!Bar().FieldText(static_cast<MNStatusBar::Field>(field)).isEmpty())

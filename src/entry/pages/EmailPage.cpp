@@ -45,9 +45,11 @@ void EmailPage::ShowCaption(int row)
 {
     const QString& description = mEmails[row].description;
     mEditor.SetControlText(FirstEmailDescription + row, AsCaption(description));
-    // A screen reader calls the address by the caption beside it, as the eye does.
-    if (!description.isEmpty())
-        mEditor.Control(FirstEmailAddress + row).setAccessibleName(description);
+    // A screen reader calls the address by the caption beside it, as the eye does, and a blank caption button and its
+    // address by the row's number.
+    const QString numbered = FormatString(Str::NumberedEmailAddress, row + 1);
+    mEditor.Control(FirstEmailDescription + row).setAccessibleName(description.isEmpty() ? numbered : QString());
+    mEditor.Control(FirstEmailAddress + row).setAccessibleName(description.isEmpty() ? numbered : description);
 }
 
 void EmailPage::ChangeDescription(int row)

@@ -65,15 +65,17 @@ void PhoneNumbersPage::ShowCaption(int row)
 }
 
 // A screen reader calls a row's fields and buttons by the caption beside them, as the eye does, and by the row's
-// number too where another row has the same caption.
+// number too where another row has the same caption, or where the row has none.
 void PhoneNumbersPage::NameRows()
 {
     for (int row = 0; row < kPhoneRows; ++row) {
         const QString& description = mPhones[row].description;
-        if (description.isEmpty())
-            continue;
         const bool isShared = std::ranges::count(mPhones, description, &PhoneRow::description) > 1;
-        const QString caption = isShared ? FormatString(Str::NumberedPhoneRow, description, row + 1) : description;
+        const QString caption = description.isEmpty() ? FormatString(Str::UncaptionedPhoneRow, row + 1)
+                                : isShared            ? FormatString(Str::NumberedPhoneRow, description, row + 1)
+                                                      : description;
+        // A blank caption button is called as its row is; one with a caption, by it.
+        mEditor.Control(FirstPhoneDescription + row).setAccessibleName(description.isEmpty() ? caption : QString());
         mEditor.Control(FirstPhoneNumber + row).setAccessibleName(caption);
         mEditor.Control(FirstExtension + row).setAccessibleName(FormatString(Str::ExtensionRowName, caption));
         mEditor.Control(FirstDialButton + row).setAccessibleName(FormatString(Str::DialRowName, caption));

@@ -71,6 +71,9 @@ std::unique_ptr<MNConversation> MNPCPhoneDdeServer::ConnectConfirm(const QString
 
 void MNPCPhoneDdeServer::ProcessCommands()
 {
+    // An end that came ahead of its call's ringing waits for it until the next tick, no longer.
+    ++mTick;
+    std::erase_if(mEarlyEnds, [&](const EarlyEnd& end) { return end.tick < mTick - 1; });
     while (!mQueue.empty()) {
         const MNPCPhoneCommand command = std::move(mQueue.front());
         mQueue.pop_front();
@@ -84,7 +87,7 @@ void MNPCPhoneDdeServer::Process(const MNPCPhoneCommand& command)
     const Call known = FindCall(command.call.id);
     switch (command.type) {
     case Type::CallRinging:
-        if (known)
+        if (known || TakeEarlyEnd(command.call.id))
             break;
         // A call whose end is already waiting has ended before anyone could answer it. It stays known until that end
         // forgets it, and rings no window.
@@ -100,8 +103,10 @@ void MNPCPhoneDdeServer::Process(const MNPCPhoneCommand& command)
             Clear(known);
         else if (const auto ringing = FindWaiting(Type::CallRinging, command.call.id); ringing != mQueue.end())
             mQueue.erase(ringing); // the end overtook its call's ringing, which came on another connection
-        else
+        else {
             mPendingCall = {};
+            mEarlyEnds.push_back({command.call.id, mTick}); // its ringing may still be on its way
+        }
         break;
     case Type::NameReceived:
         if (known)
@@ -160,6 +165,16 @@ MNPCPhoneDdeServer::Queue::iterator MNPCPhoneDdeServer::FindWaiting(MNPCPhoneCom
     return std::ranges::find_if(mQueue, [&](const MNPCPhoneCommand& waiting) {
         return waiting.type == type && waiting.call.id.compare(id, Qt::CaseInsensitive) == 0;
     });
+}
+
+bool MNPCPhoneDdeServer::TakeEarlyEnd(const QString& id)
+{
+    const auto end = std::ranges::find_if(
+        mEarlyEnds, [&](const EarlyEnd& early) { return early.id.compare(id, Qt::CaseInsensitive) == 0; });
+    if (end == mEarlyEnds.end())
+        return false;
+    mEarlyEnds.erase(end);
+    return true;
 }
 
 MNPCPhoneDdeServer::Call MNPCPhoneDdeServer::AddCall(const CallDetails& details)

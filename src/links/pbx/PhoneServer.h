@@ -35,12 +35,24 @@ private:
     /// The first command of that type for that call that is still queued, or the queue's end.
     Queue::iterator FindWaiting(MNPCPhoneCommand::Type type, const QString& id);
 
+    /// Whether an end of that call came ahead of its ringing, which it then uses up.
+    bool TakeEarlyEnd(const QString& id);
+
     Call AddCall(const CallDetails& details);
     Call FindCall(const QString& id) const;
     void ForgetEntries();
 
+    /// An unknown call's end, kept for a ringing that was sent ahead of it but arrives after it.
+    struct EarlyEnd
+    {
+        QString id;
+        int tick = 0; ///< on which it came
+    };
+
     Queue mQueue;
     std::vector<Call> mCalls;
+    std::vector<EarlyEnd> mEarlyEnds;
+    int mTick = 0;                ///< of the timer, counted by the handlings of the queue
     PhoneLogRequest mPendingCall; ///< dialled by us, until the telephone system asks to have it logged
 };
 

@@ -96,6 +96,7 @@ inline constexpr StrId DialRowName{33545};
 inline constexpr StrId DialCodeRowName{33546};
 inline constexpr StrId ExtensionRowName{33547};
 inline constexpr StrId NumberedPhoneRow{33548};
+inline constexpr StrId UncaptionedPhoneRow{33549};
 } // namespace Str
 
 /// The controls of the three windows and of their pages. Rows count up from their first id.

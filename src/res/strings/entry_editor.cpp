@@ -67,6 +67,7 @@ const StringTable kStrings{
     {Str::DialCodeRowName, "Dial code of %s"},
     {Str::ExtensionRowName, "Extension of %s"},
     {Str::NumberedPhoneRow, "%s, row %d"},
+    {Str::UncaptionedPhoneRow, "Phone number %d"},
 };
 
 } // namespace
