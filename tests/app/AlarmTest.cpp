@@ -3,12 +3,10 @@
 #include "rvdb/schedule/AlarmFile.h"
 #include "rvos/Clock.h"
 #include "support/Desktop.h"
+#include "support/FullDisk.h"
 
 #include <QLabel>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <optional>
 
 using namespace std::chrono_literals;
@@ -129,24 +127,6 @@ TEST_F(AlarmTest, ARecurringAlarmReturnsUntilItIsDisabled)
 // Once the alarm box is answered, no file can grow, so the alarm cannot be put off.
 TEST_F(AlarmTest, AnAlarmThatCannotBePutOffIsReportedAndWaitsForTheNextMinute)
 {
-    struct FullDisk
-    {
-        FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN))
-        {
-            getrlimit(RLIMIT_FSIZE, &limit);
-            const rlimit none{0, limit.rlim_max};
-            setrlimit(RLIMIT_FSIZE, &none);
-        }
-        ~FullDisk()
-        {
-            setrlimit(RLIMIT_FSIZE, &limit);
-            std::signal(SIGXFSZ, handler);
-        }
-        Q_DISABLE_COPY_MOVE(FullDisk)
-
-        void (*handler)(int);
-        rlimit limit{};
-    };
     std::optional<FullDisk> full;
     AddAlarm();
     script.ExpectDialog(Dlg::Alarm, [&](QDialog& box) {

@@ -1,11 +1,8 @@
 #include "ViewTest.h"
 #include "editor/TextEditor.h"
 #include "res/ids/Editor.h"
+#include "support/FullDisk.h"
 #include "views/window/ViewRibbon.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace {
 
@@ -42,28 +39,6 @@ protected:
 
     EntryId adams = kNoEntry;
     EntryId quill = kNoEntry;
-};
-
-/// No file can grow while one exists.
-class FullDisk
-{
-public:
-    FullDisk() : mHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &mLimit);
-        const rlimit none{0, mLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &mLimit);
-        std::signal(SIGXFSZ, mHandler);
-    }
-    Q_DISABLE_COPY_MOVE(FullDisk)
-
-private:
-    void (*mHandler)(int);
-    rlimit mLimit{};
 };
 
 TEST_F(NotePaneTest, FollowsTheFocusReadOnly)
