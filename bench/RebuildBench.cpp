@@ -11,10 +11,10 @@ constexpr int kAddresses = 100'000;
 constexpr auto kCopy = "REBUILT";
 constexpr auto kBackup = "REBUILTB";
 
-void RemoveIfThere(const QString& folder, const QString& name)
+void RemoveIfThere(const MNDatabase& database, const QString& name)
 {
-    if (MNDatabase::Exists(folder, name))
-        Require(MNDatabase::RemoveFiles(folder, name));
+    if (MNDatabase::Exists(database.Path(), name))
+        Require(database.RemoveFiles(database.Path(), name));
 }
 
 void Rebuild(benchmark::State& state)
@@ -23,15 +23,15 @@ void Rebuild(benchmark::State& state)
     const QString folder = sample->Path();
     for (auto _ : state) {
         state.PauseTiming();
-        RemoveIfThere(folder, kCopy);
-        RemoveIfThere(folder, kBackup);
+        RemoveIfThere(*sample, kCopy);
+        RemoveIfThere(*sample, kBackup);
         Require(sample->CopyTo(folder, kCopy));
         state.ResumeTiming();
 
         Require(RVDBRebuilder(sample->System(), kPublicIndex).Run({folder, kCopy, kBackup, {}}));
     }
-    RemoveIfThere(folder, kCopy);
-    RemoveIfThere(folder, kBackup);
+    RemoveIfThere(*sample, kCopy);
+    RemoveIfThere(*sample, kBackup);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ std::unique_ptr<MNDatabase> OpenScratch()
 {
     auto database = SessionAt("SCRATCH");
     if (MNDatabase::Exists(database->Path(), database->Name()))
-        Require(MNDatabase::RemoveFiles(database->Path(), database->Name()));
+        Require(database->RemoveFiles(database->Path(), database->Name()));
     Require(database->Create(database->User().Name(), false));
     Require(database->Open());
     return database;

@@ -72,10 +72,15 @@ Status MNDatabase::Look(const std::function<Status()>& work)
     });
 }
 
+Status MNDatabase::RefuseIfReadOnly()
+{
+    return IsReadOnly() ? OnStoreFailure(Status::ReadOnly) : Status::Ok;
+}
+
 Status MNDatabase::Change(const std::function<Status()>& work)
 {
-    if (IsReadOnly())
-        return OnStoreFailure(Status::ReadOnly);
+    if (const Status refused = RefuseIfReadOnly(); Failed(refused))
+        return refused;
     return mStore->Write([&] {
         CatchUp();
         return work();
@@ -147,6 +152,11 @@ Status MNDatabase::OnStoreFailure(Status status)
         return status;
     // The message box runs the event loop, where the same failure is likely to be met again.
     const QScopedValueRollback quiet(mIsQuiet, true);
-    RVErrorRecord::ReportAtSource(status, FormatString(Str::UsingDatabase, mOpenPath + mOpenName));
+    const QString doing = FormatString(Str::UsingDatabase, mOpenPath + mOpenName);
+    // Whatever writes to a database that is open read-only, directly or through the store, is told the reason.
+    if (status == Status::ReadOnly && IsReadOnly())
+        RVErrorRecord::ShowText(doing + u'\n' + *mLocklessShare);
+    else
+        RVErrorRecord::ReportAtSource(status, doing);
     return Status::Reported;
 }

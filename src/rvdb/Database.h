@@ -93,7 +93,15 @@ public:
     Status DeleteDatabase();
     /// Removes a database that nobody has open (else InUse), without a question. Renaming is CopyTo,
     /// opening the copy, and this.
-    static Status RemoveFiles(const QString& folder, const QString& name);
+    Status RemoveFiles(const QString& folder, const QString& name) const;
+
+    /// Why nothing may write, replace, move, copy into or delete a database's files in `folder` of this
+    /// installation: it, or the installation, lies on a share whose locks never reach the other computers, so that
+    /// neither a record lock nor the lock that tells that a database is in use sees their users. Nothing otherwise,
+    /// and never for a single-user installation.
+    static std::optional<QString> LocklessShareReason(const MNSystem& system, const QString& folder);
+    /// Reported, having told the user that `doing` is refused and why, when `folder` lies on such a share.
+    static Status RefuseOnLocklessShare(const MNSystem& system, const QString& folder, const QString& doing);
 
     const DatabaseOptions& Options() const { return mOptions; }
     bool IsNetworked() const { return mOptions.networked; }
@@ -101,6 +109,8 @@ public:
     /// Nothing is written to a database of a networked installation while it, or the installation, lies on a
     /// share whose locks never reach the other computers: their writers would damage the file.
     bool IsReadOnly() const { return IsOpen() && mLocklessShare.has_value(); }
+    /// Reported, having told the user why, when the open database is read-only.
+    Status RefuseIfReadOnly();
     /// Keeps other users from changing the options until SaveOptions or UnlockOptions.
     Status LockOptions();
     void UnlockOptions() { mOptionsLock.Release(); }
@@ -200,7 +210,6 @@ private:
     friend class MNAccessMgr;
     friend class MNEntry;
 
-    std::optional<QString> LocklessShareReason() const;
     Status Connect(const QString& dataFile);
     Status Admit(const QString& dataFile, OpenMode mode);
     Status Quietly(const std::function<Status()>& work);

@@ -55,7 +55,8 @@ bool Holds(const QString& folder, const QString& path)
 
 bool MountPoint::CarriesLocks() const
 {
-    if (type == u"fuse" || type == u"fuseblk" || type.startsWith(u"fuse."))
+    // A FUSE filesystem of a local disk (NTFS, exFAT) shows as "fuseblk": its users all sit at this computer.
+    if (type == u"fuse" || type.startsWith(u"fuse."))
         return false;
     if (type == u"nfs" || type == u"nfs4") {
         const std::optional<QString> localLock = OptionValue(*this, u"local_lock");

@@ -16,8 +16,8 @@ struct MountPoint
     QString source;
     QStringList options; ///< the filesystem's own, as "nolock" or "local_lock=all"
 
-    /// False for a share whose locks other computers never see: FUSE, NFS with `nolock` or a `local_lock`
-    /// other than `none`, CIFS with `nobrl`.
+    /// False for a share whose locks other computers never see: FUSE other than of a local disk, NFS with
+    /// `nolock` or a `local_lock` other than `none`, CIFS with `nobrl`.
     bool CarriesLocks() const;
 };
 

@@ -163,7 +163,7 @@ TEST_F(Alarms, AreRestoredOnOpeningAndGoWithTheirDatabase)
     EXPECT_EQ(mNext, kMonday);
 
     mBook->Close();
-    ASSERT_OK(MNDatabase::RemoveFiles(mBook.Folder(), TestDatabase::kName));
+    ASSERT_OK(mBook->RemoveFiles(mBook.Folder(), TestDatabase::kName));
     ASSERT_OK(mFile.Open(path));
     EXPECT_EQ(mFile.GetNextDueTime(), kNever);
 }

@@ -34,12 +34,12 @@ TEST_F(Databases, RenamingKeepsIdsAndOpenLists)
 
     ASSERT_OK(book->CopyTo(book.Folder(), "Pals"));
     book.AddAddress("Only in the old one");
-    EXPECT_EQ(MNDatabase::RemoveFiles(book.Folder(), TestDatabase::kName), Status::InUse);
+    EXPECT_EQ(book->RemoveFiles(book.Folder(), TestDatabase::kName), Status::InUse);
 
     MNLastPath lastPath(book->User());
     book->SetLocation(book.Folder(), "PALS");
     ASSERT_OK(book->Open(MNDatabase::OpenMode::Interactive, &lastPath));
-    ASSERT_OK(MNDatabase::RemoveFiles(book.Folder(), TestDatabase::kName));
+    ASSERT_OK(book->RemoveFiles(book.Folder(), TestDatabase::kName));
 
     EXPECT_EQ(listener.databaseName, "Pals");
     EXPECT_EQ(lastPath.Databases().at(0).name, "Pals");

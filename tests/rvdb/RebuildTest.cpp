@@ -131,7 +131,7 @@ TEST_F(RebuildTest, ADamagedSchemaCostsNothingButAnotherKindOfFileIsLeftAlone)
         EXPECT_OK(book->Open());
         EXPECT_EQ(Count(), 500);
         book->Close();
-        EXPECT_OK(MNDatabase::RemoveFiles(book.Folder(), "BAK"));
+        EXPECT_OK(book->RemoveFiles(book.Folder(), "BAK"));
     }
 
     const QByteArray letter = QByteArray("Dear Ada, ").repeated(50000);
@@ -155,7 +155,7 @@ TEST_F(RebuildTest, WhicheverPageIsDamagedTheResultOpens)
         EXPECT_OK(book->Open());
         EXPECT_NE(book.AddAddress("New"), kNoEntry) << at;
         book->Close();
-        EXPECT_OK(MNDatabase::RemoveFiles(book.Folder(), "BAK"));
+        EXPECT_OK(book->RemoveFiles(book.Folder(), "BAK"));
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(RebuildTest, BeingKilledAtAnyStepLeavesTheOriginalAndAtMostAWholeBackup)
         EXPECT_EQ(Bytes(), original) << feedback.stepsLeft;
         if (MNDatabase::Exists(book.Folder(), "BAK")) {
             EXPECT_EQ(Bytes("BAK"), original);
-            EXPECT_OK(MNDatabase::RemoveFiles(book.Folder(), "BAK"));
+            EXPECT_OK(book->RemoveFiles(book.Folder(), "BAK"));
         }
         EXPECT_EQ(Files(), files) << feedback.stepsLeft;
     }

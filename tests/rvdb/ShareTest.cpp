@@ -2,10 +2,14 @@
 #include "res/ids/Common.h"
 #include "res/ids/Storage.h"
 #include "rvdb/Entry.h"
+#include "rvdb/TextIndexer.h"
+#include "rvdb/ascii/AsciiImport.h"
+#include "rvdb/rebuild/Rebuilder.h"
 #include "support/ModalScript.h"
 #include "support/Printers.h"
 #include "support/TestDatabase.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -16,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <map>
+
 namespace {
 
 QByteArray Fingerprint(const QString& file)
@@ -23,6 +29,15 @@ QByteArray Fingerprint(const QString& file)
     QFile data(file);
     return data.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(data.readAll(), QCryptographicHash::Sha256)
                                           : QByteArray();
+}
+
+/// Every file of the folder by name, with its SHA-256.
+std::map<QString, QByteArray> Fingerprints(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        files[name] = Fingerprint(QDir(folder).filePath(name));
+    return files;
 }
 
 // Mounts of an installation that keep their locks apart, as two computers do on a share whose locks stay with each.
@@ -103,9 +118,8 @@ TEST_F(LocklessShare, ASharedInstallationOpensReadOnlyThroughItAndWritesNothing)
         ASSERT_OK(entry.Read(quill, ReadParts::All, LockMode::Exclusive));
         EXPECT_EQ(entry.Record().address.last, "Quill");
         EXPECT_FALSE(entry.CanModify());
-        EXPECT_EQ(entry.Delete(), Status::NoRights);
 
-        script.ExpectMessage(Str::StatusReadOnly);
+        script.ExpectMessage(Str::LocklessShare);
         EXPECT_EQ(AddAddress(session, "Lost"), Status::Reported);
         EXPECT_TRUE(script.IsDone());
         const std::size_t told = script.Messages().size();
@@ -126,6 +140,137 @@ TEST_F(LocklessShare, ASharedInstallationOpensReadOnlyThroughItAndWritesNothing)
     EXPECT_FALSE(local.IsReadOnly());
     ASSERT_OK(AddAddress(local, "Kept"));
     EXPECT_EQ(book->EntriesOfKind(EntryKind::Any).Count(), 2);
+}
+
+// Each command writes, replaces, moves, copies into or deletes the files of the database's folder. Bob has the database
+// open through one mount; through the other, the lock that tells that it is in use sees nobody.
+TEST_F(LocklessShare, NoCommandWritesTheFilesOfADatabaseThroughIt)
+{
+    struct Book
+    {
+        QString folder;
+        EntryId quill;
+        EntryId ada;
+    };
+    using Run = std::function<Status(MNDatabase&, const Book&)>;
+    const auto modify = [](MNDatabase& session, EntryId id, const std::function<Status(MNEntry&)>& change) {
+        MNEntry entry(session);
+        const Status status = entry.Read(id, ReadParts::All, LockMode::Exclusive);
+        return Failed(status) ? status : change(entry);
+    };
+    struct Command
+    {
+        const char* name;
+        bool bySupervisor;
+        Run run;
+        bool asksFirst = false; ///< where it works
+    };
+    const Command commands[] = {
+        {"Rebuild Database", true,
+         [](MNDatabase& session, const Book& book) {
+             session.Close();
+             return RVDBRebuilder(session.System(), kSupervisorIndex)
+                 .Run({book.folder, TestDatabase::kName, "BAK", {}});
+         }},
+        {"Delete Database", false, [](MNDatabase& session, const Book&) { return session.DeleteDatabase(); }, true},
+        {"Rename Database, removing the old files", false,
+         [](MNDatabase& session, const Book& book) {
+             session.Close();
+             return session.RemoveFiles(book.folder, TestDatabase::kName);
+         }},
+        {"Copy Database", false,
+         [](MNDatabase& session, const Book& book) { return session.CopyTo(book.folder, "PALS"); }},
+        {"New Database", false,
+         [](MNDatabase& session, const Book& book) {
+             session.SetLocation(book.folder, "NEW");
+             return session.Create("Ann", true);
+         }},
+        {"Speed Up Text Search", false,
+         [](MNDatabase& session, const Book&) {
+             RVTextIndexerFunctor functor;
+             return session.BuildTextIndex(functor);
+         }},
+        {"Import", false,
+         [](MNDatabase& session, const Book&) {
+             QByteArray bytes = "Lost\n";
+             QBuffer file(&bytes);
+             file.open(QIODevice::ReadOnly);
+             FieldOrders orders;
+             orders[EntryType::Address] = {FieldKind::LastName};
+             const auto namer = [](EntryType, FieldKind kind) { return QString::number(int(kind)); };
+             return RVDBAsciiImport(session, {orders, EntryType::Address}, namer).Run(file);
+         }},
+        {"Translate", false,
+         [](MNDatabase& session, const Book&) {
+             EntryRecord record = session.NewRecord(EntryType::Address);
+             record.address.last = "Lost";
+             return session.AddEntries(std::span(&record, 1));
+         }},
+        {"Database Options", false,
+         [](MNDatabase& session, const Book&) {
+             DatabaseOptions options = session.Options();
+             options.nonMembersMayView = !options.nonMembersMayView;
+             return session.SaveOptions(options);
+         }},
+        {"Categories", false,
+         [](MNDatabase& session, const Book&) {
+             return session.WhoCat().AddItem(WhoCatKind::SharedCatName, {.name = "Lost"}).status;
+         }},
+        {"Entry editor OK", false, [](MNDatabase& session, const Book&) { return AddAddress(session, "Lost"); }},
+        {"Finish Entry", false,
+         [&](MNDatabase& session, const Book& book) {
+             return modify(session, book.quill, [](MNEntry& entry) {
+                 entry.Record().finished = true;
+                 return entry.Write();
+             });
+         }},
+        {"Delete Entry", false,
+         [&](MNDatabase& session, const Book& book) {
+             return modify(session, book.quill, [](MNEntry& entry) { return entry.Delete(); });
+         }},
+        {"Link Entries", false,
+         [](MNDatabase& session, const Book& book) { return session.LinkEntries(book.quill, book.ada); }},
+    };
+
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.name);
+        for (const bool throughShare : {true, false}) {
+            SCOPED_TRACE(throughShare ? "through the share" : "in the folder itself");
+            TestDatabase installation(TestDatabase::Networked);
+            const Book book{installation.Folder(), installation.AddAddress("Quill"), installation.AddAddress("Ada")};
+            installation->Close();
+            MNSystemUserTable users;
+            ASSERT_OK(users.Transfer(installation.System()));
+            const QString user = command.bySupervisor ? users.Name(kSupervisorIndex) : QStringLiteral("Ann");
+
+            ModalScript script;
+            if (throughShare) {
+                const QString annsMount = Mount(installation);
+                const QString bobsMount = Mount(installation);
+                script.ExpectMessage(Str::OpensReadOnly).ExpectMessage(Str::OpensReadOnly);
+                ASSERT_OK(Session(bobsMount, "Bob").Open());
+                MNDatabase& session = Session(annsMount, user);
+                ASSERT_OK(session.Open());
+                const std::map<QString, QByteArray> before = Fingerprints(book.folder);
+
+                script.ExpectMessage(Str::LocklessShare);
+                const Book shared{session.Path(), book.quill, book.ada};
+                EXPECT_EQ(command.run(session, shared), Status::Reported);
+                EXPECT_TRUE(script.IsDone());
+                EXPECT_EQ(Fingerprints(book.folder), before);
+            } else {
+                if (command.asksFirst)
+                    script.ExpectMessage(Str::DeleteDatabaseQuestion, Answer::Yes);
+                MNDatabase& session = Session(installation.BootPath(), user);
+                ASSERT_OK(session.Open());
+                EXPECT_OK(command.run(session, book));
+                EXPECT_TRUE(script.IsDone());
+            }
+            TearDown();
+            sessions.clear();
+            mounts.clear();
+        }
+    }
 }
 
 TEST_F(LocklessShare, ASingleUserInstallationWorksThroughItAsEver)

@@ -37,7 +37,7 @@ TEST(Mounts, SharesThatKeepTheirLocksToThemselvesAreKnownByTypeAndOptions)
         {"fuse.sshfs", "rw,user_id=1000,group_id=1000", false},
         {"fuse.bindfs", "rw,user_id=0,group_id=0,default_permissions,allow_other", false},
         {"fuse", "rw,user_id=0,group_id=0", false},
-        {"fuseblk", "rw,user_id=0,group_id=0,allow_other,blksize=4096", false},
+        {"fuseblk", "rw,user_id=0,group_id=0,allow_other,blksize=4096", true}, // NTFS or exFAT of a local disk
         {"fusectl", "rw", true},
     };
     for (const Case& test : cases) {

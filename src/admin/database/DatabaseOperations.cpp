@@ -4,6 +4,7 @@
 #include "res/Strings.h"
 #include "res/ids/Databases.h"
 #include "res/ids/Shell.h"
+#include "res/ids/Storage.h"
 #include "rvdb/Database.h"
 #include "rvdb/system/LastPath.h"
 #include "rvos/Errors.h"
@@ -118,8 +119,12 @@ bool DbOpnDlg::CopyToTarget()
 bool DbOpnDlg::RenameToTarget()
 {
     const RememberedDatabase old{CurrentDatabase().Path(), CurrentDatabase().Name()};
+    // Nothing is copied when the old files could not be removed for the share they lie on.
+    const QString renaming = FormatString(Str::RenamingDatabase, old.path + old.name);
+    if (Failed(MNDatabase::RefuseOnLocklessShare(CurrentDatabase().System(), old.path, renaming)))
+        return false;
     const auto removeOld = [&](MNLastPath& lastPath) {
-        const Status status = MNDatabase::RemoveFiles(old.path, old.name);
+        const Status status = CurrentDatabase().RemoveFiles(old.path, old.name);
         if (status == Status::InUse)
             RVErrorRecord::ShowMessage(Str::DatabaseInUse);
         else
@@ -132,7 +137,7 @@ bool DbOpnDlg::RenameToTarget()
         return false;
     if (SwitchToTarget(removeOld))
         return true;
-    Check(MNDatabase::RemoveFiles(mFolder, mName), FormatString(Str::RemovingOldDatabase, mName));
+    Check(CurrentDatabase().RemoveFiles(mFolder, mName), FormatString(Str::RemovingOldDatabase, mName));
     return false;
 }
 

@@ -21,20 +21,22 @@ void FrameMenus::UpdateEntryOptions()
 {
     const MNSelectionMgr& selection = CurrentSelection();
     const bool mayChange = !IsRestrictedUser();
+    const MNDatabase* database = Workspace::Current().Session().Database(); // none before login
+    const bool mayWrite = mayChange && !(database && database->IsReadOnly());
     const bool any = mayChange && selection.Count() > 0;
     const bool one = mayChange && selection.Count() == 1;
     const bool inAddressList = IsCurrentView(ViewType::AddressList);
     const int unfinishable = selection.CountOf(EntryType::Schedule) + selection.CountOf(EntryType::PhoneCall);
 
     EnableMenuItem(Cmd::ModifyEntry, selection.Count() > 0);
-    EnableMenuItem(Cmd::DeleteEntry, any);
+    EnableMenuItem(Cmd::DeleteEntry, any && mayWrite);
     EnableMenuItem(Cmd::PrintEnvelopes, any && inAddressList);
     EnableMenuItem(Cmd::PrintLabels, any && inAddressList);
-    EnableMenuItem(Cmd::FinishEntry, any && selection.Count() > unfinishable);
-    EnableMenuItem(Cmd::DuplicateEntry, one);
+    EnableMenuItem(Cmd::FinishEntry, any && mayWrite && selection.Count() > unfinishable);
+    EnableMenuItem(Cmd::DuplicateEntry, one && mayWrite);
     if (!mTextEditor)
         EnableMenuItem(Cmd::Copy, one);
-    EnableMenuItem(Cmd::LinkEntry, one || Workspace::Current().Editors().OpenLinkDialog());
+    EnableMenuItem(Cmd::LinkEntry, (one && mayWrite) || Workspace::Current().Editors().OpenLinkDialog());
     EnableMenuItem(Cmd::MailMerge, inAddressList || selection.CountOf(EntryType::Address) > 0 ||
                                        selection.CountOf(EntryType::Note) == 1);
 }
@@ -70,13 +72,18 @@ void FrameMenus::TweakAppMenu()
     const bool emulated = database.Options().emulatesNetwork;
     const bool mayChangeOptions = isUnlimited || emulated || database.CanAdminister();
     const bool mayMoveFiles = isUnlimited || (!emulated && database.CanAdminister());
+    // The engine refuses every write to a database that is open read-only; its commands show that.
+    const bool writable = !database.IsReadOnly();
 
     EnableMenuItem(Cmd::NewDatabase, user.Index() != kPublicIndex || database.System().IsSingleUser());
-    EnableMenuItem(Cmd::RebuildDatabase, isUnlimited);
-    EnableMenuItem(Cmd::DeleteDatabase, mayMoveFiles);
-    EnableMenuItem(Cmd::RenameDatabase, mayMoveFiles);
-    EnableMenuItem(Cmd::DatabaseSetup, database.CanAdminister()); // the command does nothing for anyone else
-    EnableMenuItem(Cmd::CustomFieldsSetup, mayChangeOptions);
+    EnableMenuItem(Cmd::RebuildDatabase, isUnlimited && writable);
+    EnableMenuItem(Cmd::DeleteDatabase, mayMoveFiles && writable);
+    EnableMenuItem(Cmd::RenameDatabase, mayMoveFiles && writable);
+    // The command does nothing for anyone else.
+    EnableMenuItem(Cmd::DatabaseSetup, database.CanAdminister() && writable);
+    EnableMenuItem(Cmd::CustomFieldsSetup, mayChangeOptions && writable);
+    EnableMenuItem(Cmd::CategorySetup, writable);
+    EnableMenuItem(Cmd::Translate, writable);
     EnableMenuItem(Cmd::SpeedupTextSearch, database.CanIndexText());
     for (const CmdId command : {Cmd::AddAddress, Cmd::AddPhoneCall, Cmd::Import})
         EnableMenuItem(command, database.CanAddEntries());

@@ -10,6 +10,7 @@ inline constexpr StrId CopyingDatabaseTo{31502};
 inline constexpr StrId DeletingDatabase{31503};
 inline constexpr StrId DeleteDatabaseQuestion{31504};
 inline constexpr StrId NotAMemberOfDatabase{31505};
+inline constexpr StrId RenamingDatabase{31506};
 inline constexpr StrId OpensReadOnly{31520};
 inline constexpr StrId LocklessShare{31521};
 } // namespace Str

@@ -12,6 +12,7 @@ const StringTable kStrings{
     {Str::DeleteDatabaseQuestion,
      "Are you sure you want to delete database %s?\n\nAll of its entries will be lost, and this cannot be undone."},
     {Str::NotAMemberOfDatabase, "You are not a member of database %s, and only its members may open it."},
+    {Str::RenamingDatabase, "Renaming database %s"},
     {Str::OpensReadOnly, "Database %s is open read-only, so that it stays whole."},
     {Str::LocklessShare,
      "The folder %s lies on a share (%s) whose file locks never reach the other computers that use it, so people "

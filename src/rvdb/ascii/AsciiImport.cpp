@@ -60,10 +60,12 @@ Status RVDBAsciiImport::Run(QIODevice& file, RVTaskFeedbackProtocol& feedback)
 
 Status RVDBAsciiImport::ImportAll(QIODevice& file, RVTaskFeedbackProtocol& feedback)
 {
-    // Whatever an earlier import logged is no longer true, and this one may log nothing.
-    QFile::remove(LogPath(mDatabase));
+    if (const Status refused = mDatabase.RefuseIfReadOnly(); Failed(refused))
+        return refused;
     if (!mDatabase.CanAddEntries())
         return Status::NoRights;
+    // Whatever an earlier import logged is no longer true, and this one may log nothing.
+    QFile::remove(LogPath(mDatabase));
     const RecordLock keepsCategories = mDatabase.WhoCat().LockForAssign(WhoCatSort::Category);
     if (!keepsCategories)
         return Status::Locked;

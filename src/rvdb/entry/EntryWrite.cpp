@@ -121,6 +121,8 @@ Status MNEntry::Delete(DeletePass& pass)
     if (!mRecord.IsStored())
         return Status::NotFound;
     const auto unlock = qScopeGuard([this] { Unlock(); });
+    if (const Status refused = mDatabase->RefuseIfReadOnly(); Failed(refused))
+        return refused;
     if (!CanDelete())
         return Status::NoRights;
     if (const Status status = HoldLock(); Failed(status))

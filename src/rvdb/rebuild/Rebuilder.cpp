@@ -113,6 +113,10 @@ Status RVDBRebuilder::Rebuild(const RebuildRequest& request, RVTaskFeedbackProto
     QFile original(MNDatabase::DataFile(request.folder, request.name));
     if (!original.exists())
         return Status::NotFound;
+    // The lock below would see nobody who works through such a share, and the rebuild would replace their database.
+    const QString doing = FormatString(Str::RebuildingNamedDatabase, request.folder + request.name);
+    if (const Status refused = MNDatabase::RefuseOnLocklessShare(mSystem, request.folder, doing); Failed(refused))
+        return refused;
     if (MNDatabase::Exists(request.folder, request.backupName))
         return Status::FileExists;
     const std::shared_ptr<LockFile> locks = LockFile::Open(MNDatabase::LockFileOf(request.folder, request.name));

@@ -23,7 +23,8 @@ public:
     RVDBRebuilder(const MNSystem& system, int userIndex) : mSystem(system), mUserIndex(userIndex) {}
 
     /// FileExists when the backup's name is taken, InUse while anyone has the database open, or Cancelled. Other
-    /// failures are reported, and so is whatever could not be saved. Only the supervisor rebuilds a networked database.
+    /// failures are reported, and so is whatever could not be saved. Only the supervisor rebuilds a networked database,
+    /// and never in a folder on a share that keeps its locks to itself.
     Status Run(const RebuildRequest& request, RVTaskFeedbackProtocol& feedback = SilentFeedback()) const;
 
 private:

@@ -68,6 +68,8 @@ Status MNDatabase::BuildTextIndex(RVTextIndexerFunctor& functor, RVTaskFeedbackP
 {
     if (!IsOpen())
         return Status::NoDatabase;
+    if (const Status refused = RefuseIfReadOnly(); Failed(refused))
+        return refused;
     if (!CanIndexText())
         return Status::NoRights;
     const RecordLock turn = WaitForTurn(*this, functor, feedback);

@@ -119,23 +119,31 @@ QString MNDatabase::LockFileOf(const QString& folder, const QString& name)
 }
 
 // Locks taken through such a share keep the users of this computer apart, but not those of another.
-std::optional<QString> MNDatabase::LocklessShareReason() const
+std::optional<QString> MNDatabase::LocklessShareReason(const MNSystem& system, const QString& folder)
 {
-    if (mSystem.IsSingleUser())
+    if (system.IsSingleUser())
         return std::nullopt;
-    for (const QString& folder : {mSystem.BootPath(), mPath}) {
-        if (const std::optional<MountPoint> share = RvosLocklessShareOf(folder))
-            return FormatString(Str::LocklessShare, folder, share->type);
+    for (const QString& place : {system.BootPath(), folder}) {
+        if (const std::optional<MountPoint> share = RvosLocklessShareOf(place))
+            return FormatString(Str::LocklessShare, place, share->type);
     }
     return std::nullopt;
 }
 
+Status MNDatabase::RefuseOnLocklessShare(const MNSystem& system, const QString& folder, const QString& doing)
+{
+    const std::optional<QString> reason = LocklessShareReason(system, folder);
+    if (!reason)
+        return Status::Ok;
+    RVErrorRecord::ShowText(doing + u'\n' + *reason);
+    return Status::Reported;
+}
+
 Status MNDatabase::Create(const QString& ownerName, bool networked)
 {
-    if (const std::optional<QString> reason = LocklessShareReason()) {
-        RVErrorRecord::ShowText(FormatString(Str::CreatingDatabase, mPath + mName) + u'\n' + *reason);
-        return Status::Reported;
-    }
+    const QString doing = FormatString(Str::CreatingDatabase, mPath + mName);
+    if (const Status refused = RefuseOnLocklessShare(mSystem, mPath, doing); Failed(refused))
+        return refused;
     const auto fill = [&] {
         return mStore->Write([&] {
             CreateSchema(*mStore);
@@ -151,14 +159,14 @@ Status MNDatabase::Create(const QString& ownerName, bool networked)
     Close();
     const Status status = Quietly([&] { return MakeDatabase(mPath, mName, *mStore, fill); });
     Close();
-    return Told(status, FormatString(Str::CreatingDatabase, mPath + mName));
+    return Told(status, doing);
 }
 
 Status MNDatabase::Open(OpenMode mode, MNLastPath* lastPath)
 {
     Close();
     const QString dataFile = DataFile(mPath, mName);
-    mLocklessShare = LocklessShareReason();
+    mLocklessShare = LocklessShareReason(mSystem, mPath);
     Status status = IsUsableName(mName) ? Inspect(dataFile, StoreMode(mLocklessShare)) : Status::NotFound;
     if (!Failed(status))
         status = Quietly([&] { return Connect(dataFile); });
@@ -232,6 +240,9 @@ void MNDatabase::Close()
 
 Status MNDatabase::CopyTo(const QString& folder, const QString& name)
 {
+    const QString doing = FormatString(Str::CopyingDatabaseTo, AsFolder(folder) + name);
+    if (const Status refused = RefuseOnLocklessShare(mSystem, folder, doing); Failed(refused))
+        return refused;
     Store copy;
     const auto fill = [&] {
         return copy.Guard([&] {
@@ -240,7 +251,7 @@ Status MNDatabase::CopyTo(const QString& folder, const QString& name)
         });
     };
     const Status status = IsOpen() ? MakeDatabase(AsFolder(folder), name, copy, fill) : Status::NoDatabase;
-    return Told(status, FormatString(Str::CopyingDatabaseTo, AsFolder(folder) + name));
+    return Told(status, doing);
 }
 
 Status MNDatabase::DeleteDatabase()
@@ -250,6 +261,8 @@ Status MNDatabase::DeleteDatabase()
     const QString doing = FormatString(Str::DeletingDatabase, folder + name);
     if (!IsOpen() || !CanAdminister())
         return Told(IsOpen() ? Status::NoRights : Status::NoDatabase, doing);
+    if (const Status refused = RefuseOnLocklessShare(mSystem, folder, doing); Failed(refused))
+        return refused;
 
     constexpr MessageStyle kQuestion{MessageIcon::Exclamation, MessageButtons::YesNo, true};
     if (!Accepted(RVErrorRecord::ShowText(FormatString(Str::DeleteDatabaseQuestion, name), kQuestion)))
@@ -266,10 +279,15 @@ Status MNDatabase::DeleteDatabase()
     return Status::Ok;
 }
 
-Status MNDatabase::RemoveFiles(const QString& folder, const QString& name)
+Status MNDatabase::RemoveFiles(const QString& folder, const QString& name) const
 {
     if (!IsUsableName(name) || !Exists(folder, name))
         return Status::NotFound;
+    // The lock below would see nobody who works through such a share.
+    if (const Status refused =
+            RefuseOnLocklessShare(mSystem, folder, FormatString(Str::DeletingDatabase, AsFolder(folder) + name));
+        Failed(refused))
+        return refused;
     const QString lockFile = LockFileOf(folder, name);
     const std::shared_ptr<LockFile> locks = LockFile::Open(lockFile);
     if (!locks)

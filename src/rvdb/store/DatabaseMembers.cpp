@@ -56,7 +56,7 @@ bool MNDatabase::CanAddEntries() const
 
 bool MNDatabase::CanIndexText() const
 {
-    return CanAdminister() || mUser.MayIndexText();
+    return !IsReadOnly() && (CanAdminister() || mUser.MayIndexText());
 }
 
 std::vector<DatabaseMember> MNDatabase::Members()
