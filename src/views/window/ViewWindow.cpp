@@ -283,7 +283,8 @@ void MNViewWindow::ChangeSort(CmdId)
     ShowNewOrder();
 }
 
-// The view's date stays. A note being edited is saved, and editing goes on in the note of the entry that comes first.
+// The view's date stays. A note being edited is saved, and editing goes on in the note of the row that then has the
+// focus.
 void MNViewWindow::ShowNewOrder(const std::optional<MNKey>& start)
 {
     const bool wasInNote = HasNoteFocus();
