@@ -39,7 +39,7 @@ TEST_F(AppTest, TheTimerHandlesCallEventsEvenUnderTheRingingDialog)
     const auto stopLinks = qScopeGuard(StopDdeLinks);
 
     script.ExpectDialog(Dlg::CallRinging, [](QDialog& dialog) {
-        EXPECT_EQ(PageOfF1(), "dialing.md");
+        EXPECT_EQ(PageOfF1(), "contents.md");
         SendCallEvents({"[CallCleared (c1)]"});
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
     });

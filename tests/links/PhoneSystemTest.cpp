@@ -78,9 +78,14 @@ TEST_F(PhoneSystemTest, ADialledCallIsLoggedAndTimedOnRequest)
 
 TEST_F(PhoneSystemTest, TheDialledEntryIsForgottenWithItsCallOrItsDatabase)
 {
-    DialJane();
-    Announce({"[CallCleared (c1)]", "[LogCall (c2,411,First)]"});
-    EXPECT_EQ(LoggedCall(), "First|411");
+    // The end of a call that is not known, whether or not it overtook that call's ringing.
+    const QStringList ends[] = {{"[CallCleared (c1)]", "[LogCall (c2,411,First)]"},
+                                {"[CallCleared (c5)]", "[CallRinging (c5)]", "[LogCall (c6,411,First)]"}};
+    for (const QStringList& end : ends) {
+        DialJane();
+        Announce(end);
+        EXPECT_EQ(LoggedCall(), "First|411");
+    }
 
     DialJane();
     emit workspace.Events().DatabaseClosing();

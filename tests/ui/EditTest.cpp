@@ -131,27 +131,35 @@ TEST_F(TypedEdits, MenuOffersWhatCanBeDoneAndDialsPhoneNumbers)
     RightClick(Phone);
     RightClick(Phone);
     EXPECT_TRUE(workspace.calls.contains("ShowDialer 555-0100"));
+}
 
-    // Cut would empty a read-only field, and drop a password without copying it.
-    const auto expectOffered = [this](bool cut, bool copy, bool paste) {
-        mScript.ExpectMenu([=](QMenu& menu) {
-            const auto& popup = static_cast<PopupMenu&>(menu);
-            EXPECT_EQ(std::tuple(popup.Item(Cmd::Cut)->isEnabled(), popup.Item(Cmd::Copy)->isEnabled(),
-                                 popup.Item(Cmd::Paste)->isEnabled()),
-                      std::tuple(cut, copy, paste));
-        });
-        RightClick(Name);
+// Cut, Copy and Paste are offered in every field, and do nothing to the field or the clipboard where it refuses them.
+TEST_F(TypedEdits, EditCommandsAreOfferedEverywhereAndHarmlessWhereRefused)
+{
+    enum class Kind { Plain, ReadOnly, Password };
+    const std::tuple<Kind, CmdId, QString, QString> cases[] = {
+        {Kind::Plain, Cmd::Cut, "", "Reed"},
+        {Kind::Plain, Cmd::Paste, "555-0100", "555-0100"},
+        {Kind::ReadOnly, Cmd::Cut, "Reed", "555-0100"},
+        {Kind::ReadOnly, Cmd::Copy, "Reed", "Reed"},
+        {Kind::ReadOnly, Cmd::Paste, "Reed", "555-0100"},
+        {Kind::Password, Cmd::Cut, "Reed", "555-0100"},
+        {Kind::Password, Cmd::Copy, "Reed", "555-0100"},
+        {Kind::Password, Cmd::Paste, "555-0100", "555-0100"},
     };
     MNEdit& name = Field(Name);
-    name.setText("Reed");
-    name.selectAll();
-    expectOffered(true, true, true);
-    name.setReadOnly(true);
-    expectOffered(false, true, false);
-    name.setReadOnly(false);
-    name.setEchoMode(QLineEdit::Password);
-    expectOffered(false, false, true);
-    EXPECT_EQ(name.text(), "Reed");
+    for (const auto& [kind, command, field, clipboard] : cases) {
+        SCOPED_TRACE(testing::Message() << "field kind " << static_cast<int>(kind) << ", command " << ToInt(command));
+        QApplication::clipboard()->setText("555-0100");
+        name.setReadOnly(kind == Kind::ReadOnly);
+        name.setEchoMode(kind == Kind::Password ? QLineEdit::Password : QLineEdit::Normal);
+        name.setText("Reed");
+        name.selectAll();
+        mScript.ExpectMenu(command);
+        RightClick(Name);
+        EXPECT_EQ(name.text(), field);
+        EXPECT_EQ(QApplication::clipboard()->text(), clipboard);
+    }
 }
 
 TEST_F(TypedEdits, DateKeepsItsTimeOfDay)

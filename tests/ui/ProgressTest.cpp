@@ -88,7 +88,7 @@ TEST_F(SelectionProgress, CountsLockedEntriesAsFailuresAndGoesOn)
 
     script.ExpectDialog(Dlg::Progress);
     EXPECT_EQ(Run([&](MNEntry& each) {
-                  EXPECT_EQ(PageOfF1(), "buttons-and-tabs.md");
+                  EXPECT_EQ(PageOfF1(), "contents.md");
                   workspace.Selection().ClearSelection();
                   return each.Delete();
               }),

@@ -146,19 +146,37 @@ TEST_F(NotePaneTest, EveryOtherWayOutSaves)
     }
 }
 
-TEST_F(NotePaneTest, ANewOrderSavesTheNoteAndKeepsTheViewsDate)
+// Editing goes on in the note of whichever entry comes first, with the caret at its start.
+TEST_F(NotePaneTest, ANewOrderSavesTheNoteAndEditingGoesOnAtTheTop)
 {
+    book.Modify(adams, [](EntryRecord& record) { record.address.work.zip = "90210"; });
+    book.Modify(quill, [](EntryRecord& record) { record.address.work.zip = "10001"; });
+    workspace.Refresh();
     const un_date_time date = view->GetDate();
     ASSERT_TRUE(date.HasTime());
     Append(" one");
+
     view->ChangeSort(Cmd::SortByZipCode);
     EXPECT_EQ(Stored(), "first one");
+    EXPECT_FALSE(IsLocked());
     EXPECT_EQ(view->GetDate(), date);
+    ASSERT_EQ(Focus(), "Quill");
+    TypeText("two ");
+    EXPECT_EQ(Editor().Text(), "two second");
+    EXPECT_EQ(book->GetLockMode(quill), LockMode::Exclusive);
 
-    ASSERT_EQ(Focus(), "Adams") << "the list starts again, with the same entry first";
-    EXPECT_TRUE(IsLocked()) << "editing goes on";
-    TypeText(" two");
-    EXPECT_EQ(Editor().Text(), "first one two");
+    view->ChangeSort(Cmd::SortByName);
+    EXPECT_EQ(book.Read(quill).notes.text, "two second");
+    ASSERT_EQ(Focus(), "Adams");
+    TypeText("three ");
+    EXPECT_EQ(Editor().Text(), "three first one");
+
+    // An alphabetical order goes on at the letter of the chosen tab, and so does editing.
+    view->ChangeSort(Cmd::SortByOrganization);
+    EXPECT_EQ(Stored(), "three first one");
+    ASSERT_EQ(Focus(), "Adams");
+    TypeText("four ");
+    EXPECT_EQ(Editor().Text(), "three four first one");
 }
 
 TEST_F(NotePaneTest, ARefreshDoesNotInterruptEditing)

@@ -20,7 +20,7 @@ constexpr int kFirstRange = 1400;
 
 } // namespace
 
-MNTranslateRavwDlg::MNTranslateRavwDlg(QWidget* parent) : MNThermoDialogBase(Help::Translating, parent, kFirstRange, 1)
+MNTranslateRavwDlg::MNTranslateRavwDlg(QWidget* parent) : MNThermoDialogBase(Help::Contents, parent, kFirstRange, 1)
 {
     setWindowTitle(LoadString(Str::TranslatingCaption));
 }

@@ -99,14 +99,15 @@ void MNPCPhoneDdeServer::Process(const MNPCPhoneCommand& command)
             LogOutgoing(AddCall(command.call));
         break;
     case Type::CallCleared:
-        if (known)
+        if (known) {
             Clear(known);
-        else if (const auto ringing = FindWaiting(Type::CallRinging, command.call.id); ringing != mQueue.end())
-            mQueue.erase(ringing); // the end overtook its call's ringing, which came on another connection
-        else {
-            mPendingCall = {};
-            mEarlyEnds.push_back({command.call.id, mTick}); // its ringing may still be on its way
+            break;
         }
+        mPendingCall = {};
+        if (const auto ringing = FindWaiting(Type::CallRinging, command.call.id); ringing != mQueue.end())
+            mQueue.erase(ringing); // the end overtook its call's ringing, which came on another connection
+        else
+            mEarlyEnds.push_back({command.call.id, mTick}); // its ringing may still be on its way
         break;
     case Type::NameReceived:
         if (known)

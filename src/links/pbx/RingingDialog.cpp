@@ -11,7 +11,7 @@
 using namespace call_ringing;
 
 MNPCPhoneRingingDlg::MNPCPhoneRingingDlg(MNPCPhoneCall& call, QWidget* parent)
-    : MNDialog(Help::Dialing, parent, Dlg::CallRinging), mCall(call)
+    : MNDialog(Help::Contents, parent, Dlg::CallRinging), mCall(call)
 {
     mCall.ringingDialog = this;
     OnCommand(AnswerCall, [this] { Answer(AnswerCall); });

@@ -3,10 +3,6 @@
 
 #include "res/Ids.h"
 
-namespace Help {
-inline constexpr HelpId Progress{2805}; ///< work on several entries
-} // namespace Help
-
 namespace Dlg {
 inline constexpr DlgId Progress{2802};
 } // namespace Dlg

@@ -79,7 +79,6 @@ inline constexpr StrId LabelWordAuto{828};
 namespace Help {
 inline constexpr HelpId DatabaseType{865};
 inline constexpr HelpId SelectCustomField{875};
-inline constexpr HelpId Translating{1605};
 } // namespace Help
 
 namespace Dlg {

@@ -109,27 +109,28 @@ void MNEdit::keyPressEvent(QKeyEvent* event)
 void MNEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
-    // Cut would empty a read-only field, and drop a password without copying it; Paste would do nothing there.
-    const bool canCopy = hasSelectedText() && echoMode() == Normal;
     std::optional<CmdId> command;
     {
         PopupMenu menu(mType == FieldType::Phone ? Menu::PhoneField : Menu::EditField, this);
-        menu.Enable(Cmd::Cut, canCopy && !isReadOnly());
-        menu.Enable(Cmd::Copy, canCopy);
-        menu.Enable(Cmd::Paste, !isReadOnly() && !QApplication::clipboard()->text().isEmpty());
+        menu.Enable(Cmd::Cut, hasSelectedText());
+        menu.Enable(Cmd::Copy, hasSelectedText());
+        menu.Enable(Cmd::Paste, !QApplication::clipboard()->text().isEmpty());
         command = menu.Track(event->globalPos());
     }
     if (command)
         RunMenuCommand(*command);
 }
 
+// The edit commands are offered in every field, and do nothing where the field refuses them: Qt's cut would empty a
+// read-only field, and drop a password without copying it.
 void MNEdit::RunMenuCommand(CmdId command)
 {
-    if (command == Cmd::Cut)
+    const bool showsText = echoMode() == Normal;
+    if (command == Cmd::Cut && showsText && !isReadOnly())
         cut();
-    else if (command == Cmd::Copy)
+    else if (command == Cmd::Copy && showsText)
         copy();
-    else if (command == Cmd::Paste)
+    else if (command == Cmd::Paste && !isReadOnly())
         paste();
 }
 

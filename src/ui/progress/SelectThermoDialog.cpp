@@ -19,7 +19,7 @@ constexpr std::chrono::milliseconds kBatchTime{100};
 } // namespace
 
 MNSelectThermoDlg::MNSelectThermoDlg(MNEntry& entry, EntryOperation operation, QWidget* parent)
-    : MNThermoDialogBase(Help::Progress, parent), mEntry(entry), mOperation(std::move(operation))
+    : MNThermoDialogBase(Help::Contents, parent), mEntry(entry), mOperation(std::move(operation))
 {
 }
 

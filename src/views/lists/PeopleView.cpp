@@ -216,9 +216,8 @@ void MNPeopleView::ChangeSort(CmdId sort)
     SetSort(static_cast<int>(chosen - kSorts.begin()));
     if (GetPaneIndex() == IndexId::Zip)
         Style().showAddresses = true;
-    MNViewWindow::ChangeSort(sort);
-    if (tab != kOtherTab && IsAlphabetical())
-        GotoName(LetterOf(tab));
+    // An alphabetical order goes on at the letter that was chosen.
+    ShowNewOrder(tab != kOtherTab && IsAlphabetical() ? std::optional(MNKey::FromText(LetterOf(tab))) : std::nullopt);
 }
 
 bool MNPeopleView::ToggleAddresses()

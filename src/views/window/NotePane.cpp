@@ -87,7 +87,6 @@ void NotePane::ShowText(bool keepCaret)
                           .font = CurrentDatabase().User().textFont});
 }
 
-// False when the user has been told that somebody else has the entry.
 bool NotePane::BeginEditing()
 {
     if (IsEditing() || !mEntry || !mEntry->CanModify())

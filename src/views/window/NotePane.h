@@ -41,6 +41,9 @@ public:
     /// Empties the editor, before the pane is hidden. Does nothing while editing.
     void Clear();
 
+    /// Locks the shown entry and makes its notes editable, where the user may modify it. False when the user has been
+    /// told that somebody else has the entry.
+    bool BeginEditing();
     /// Writes a changed text, and editing goes on. Failures are reported.
     Status Save(Ask ask = Ask::No);
     /// The same, and unless that fails or is cancelled the entry is unlocked.
@@ -68,7 +71,6 @@ private:
     static constexpr QMargins kEditorOutset{1, 0, 0, 1};
 
     MNSmartButton* NewButton(int id, BmpId picture, StrId balloon);
-    bool BeginEditing();
     void ShowText(bool keepCaret);
     void PlaceControls();
     int SplitterAt(QPoint point) const;

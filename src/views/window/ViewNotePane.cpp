@@ -109,6 +109,18 @@ void MNViewWindow::SetNoteFocus(bool inNote)
         setFocus();
 }
 
+bool MNViewWindow::HasNoteFocus() const
+{
+    return focusProxy() == &mNotePane->Editor();
+}
+
+void MNViewWindow::EditNote()
+{
+    // Where somebody else has the entry, that has been reported and the note stays read-only.
+    mNotePane->BeginEditing();
+    SetNoteFocus(true);
+}
+
 void MNViewWindow::CmSave()
 {
     if (mNotePane->Save() == Status::Ok)

@@ -278,16 +278,27 @@ void MNViewWindow::ChangeFont()
     setPosition();
 }
 
-// The list starts again in the new order; the view's date stays, and a note being edited is saved.
 void MNViewWindow::ChangeSort(CmdId)
 {
+    ShowNewOrder();
+}
+
+// The view's date stays. A note being edited is saved, and editing goes on in the note of the row that then has the
+// focus.
+void MNViewWindow::ShowNewOrder(const std::optional<MNKey>& start)
+{
+    const bool wasInNote = HasNoteFocus();
     ReallocateCollectors();
     if (mIsActive)
         UpdateViewSpecificMenus(true);
     for (const MNPaneLoc& place : mPanes)
         place.pane->GoToStart();
+    if (start)
+        mActivePane->PositionAt(*start);
     setPosition();
     RepaintPanes();
+    if (wasInNote)
+        EditNote();
 }
 
 void MNViewWindow::GotoKey(const MNKey& key)

@@ -115,6 +115,8 @@ protected:
     virtual void ReadViewKeys(const MNInitFile& /*settings*/) {}
     virtual void WriteViewKeys(MNInitFile& /*settings*/) const {}
 
+    /// Shows the panes' new order from its start, or the active pane from `start`.
+    void ShowNewOrder(const std::optional<MNKey>& start = std::nullopt);
     /// Saves the note being edited, and reads the rows again.
     void RepaintPanes();
     /// Puts the first entry on top that does not come before the key.
@@ -159,6 +161,9 @@ private:
     void KeepRoomForNote();
     void LoadNote();
     bool LeaveNote(NotePane::Ask ask = NotePane::Ask::No);
+    /// Starts editing the note that is shown, as a click into its text does.
+    void EditNote();
+    bool HasNoteFocus() const;
     void CmSave();
     void SetNoteFocus(bool inNote);
 

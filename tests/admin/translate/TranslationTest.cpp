@@ -118,7 +118,7 @@ TEST_F(Translation, KeyFieldsGoWhereTheUserSays)
         Click(dialog, DoNotAdd);
         Click(dialog, AssignByName);
     });
-    script.ExpectDialog(Dlg::Progress, [](QDialog&) { EXPECT_EQ(PageOfF1(), "translate.md"); });
+    script.ExpectDialog(Dlg::Progress, [](QDialog&) { EXPECT_EQ(PageOfF1(), "contents.md"); });
     ASSERT_OK(Translate());
 
     const EntryRecord entry = Entries().at(0);
