@@ -3,6 +3,7 @@ python3-pyatspi is installed for, on the desktop's bus:
 
     accessible_tree.py tree                   prints the tree of accessible objects as JSON
     accessible_tree.py act ROLE NAME ACTION   runs an action of the first object of that role and name
+    accessible_tree.py select ROLE NAME ROW   selects a row of the first list or table of that role and name
 """
 
 import json
@@ -43,19 +44,29 @@ def find(accessible, role, name):
     return None
 
 
+def select(target, row):
+    """As a screen reader selects: through the selection, or where the bridge offers none, the table's rows."""
+    try:
+        return target.querySelection().selectChild(row)
+    except NotImplementedError:
+        return target.queryTable().addRowSelection(row)
+
+
 def main(command, *arguments):
     app = program()
     if command == "tree":
         print(json.dumps(node(app) if app else None))
         return 0
-    role, name, action = arguments
+    role, name, what = arguments
     target = find(app, role, name) if app else None
     if target is None:
         print(f"no {role} named {name!r}", file=sys.stderr)
         return 1
+    if command == "select":
+        return 0 if select(target, int(what)) else 1
     actions = target.queryAction()
     names = [actions.getName(index) for index in range(actions.nActions)]
-    actions.doAction(names.index(action))
+    actions.doAction(names.index(what))
     return 0
 
 

@@ -378,6 +378,10 @@ TEST_F(AddressEditor, PhoneRowsDialAndTakeDescriptionsAndDialCodes)
     // What a screen reader calls each control of a row, the balloon staying its description.
     for (const auto& [row, caption] : {std::pair{0, "Office"}, {2, "R&D"}, {4, "Other, row 5"}, {5, "Other, row 6"}}) {
         const auto nameOf = [&](int first) { return editor.Control(first + row).accessibleName().toStdString(); };
+        const auto readOf = [&](int first) {
+            return QAccessible::queryAccessibleInterface(&editor.Control(first + row))->text(QAccessible::Name);
+        };
+        EXPECT_EQ(readOf(FirstPhoneDescription), caption);
         EXPECT_EQ(nameOf(FirstPhoneNumber), caption);
         EXPECT_EQ(nameOf(FirstExtension), std::string("Extension of ") + caption);
         EXPECT_EQ(nameOf(FirstDialButton), std::string("Dial ") + caption);

@@ -4,6 +4,7 @@
 #include "res/ids/EntryLinks.h"
 #include "res/ids/Recurrence.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QListWidget>
 
@@ -69,6 +70,9 @@ TEST_F(PhoneCallEditor, EveryFieldIsTypedSavedAndSurvivesAnotherVisit)
 TEST_F(PhoneCallEditor, TheTimerRunsUntilItIsStopped)
 {
     MNEntryModify& editor = Activated(MNAddPhoneLog::Open({.party = "Ada"}));
+    // A screen reader says what the two buttons turn on and off.
+    for (const auto& [button, name] : {std::pair{TimerOn, "Timer on"}, {TimerOff, "Timer off"}})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&editor.Control(button))->text(QAccessible::Name), name);
     Pass(90s);
     EXPECT_EQ(editor.ControlText(Length), "1.5 min");
     Click(editor, TimerOff);

@@ -8,6 +8,7 @@
 #include "ui/lists/PictureListBox.h"
 #include "ui/lists/TabStops.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +161,23 @@ TEST(PictureList, RefusesWhatIsNotThere)
     EXPECT_FALSE(list.DeleteItem(1));
     EXPECT_TRUE(list.DeleteItem(0));
     EXPECT_EQ(list.count(), 0);
+}
+
+// The two ways in which a screen reader chooses: the item's action, and the list's selection of a row.
+TEST(PictureList, AnItemChosenByAScreenReaderBecomesTheCurrentOne)
+{
+    MNODListBox list;
+    for (const char* caption : {"One", "Two", "Three"})
+        list.AddItem(caption, Bmp::StyleLabels);
+    list.setCurrentRow(0);
+    std::vector<int> chosen;
+    QObject::connect(&list, &QListWidget::currentRowChanged, [&](int row) { chosen.push_back(row); });
+
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&list);
+    reader->child(2)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    ASSERT_TRUE(reader->tableInterface()->selectRow(1));
+    EXPECT_EQ(chosen, std::vector({2, 1}));
+    EXPECT_EQ(list.selectedItems(), QList{list.item(1)});
 }
 
 struct Dragger : RVDragNDropChildSource, RVDragNDropChildTarget

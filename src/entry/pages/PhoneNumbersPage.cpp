@@ -74,8 +74,9 @@ void PhoneNumbersPage::NameRows()
         const QString caption = description.isEmpty() ? FormatString(Str::UncaptionedPhoneRow, row + 1)
                                 : isShared            ? FormatString(Str::NumberedPhoneRow, description, row + 1)
                                                       : description;
-        // A blank caption button is called as its row is; one with a caption, by it.
-        mEditor.Control(FirstPhoneDescription + row).setAccessibleName(description.isEmpty() ? caption : QString());
+        // A caption button is called by its caption, unless it is blank or another row's has the same: then as its row.
+        const bool isOwnName = !description.isEmpty() && !isShared;
+        mEditor.Control(FirstPhoneDescription + row).setAccessibleName(isOwnName ? QString() : caption);
         mEditor.Control(FirstPhoneNumber + row).setAccessibleName(caption);
         mEditor.Control(FirstExtension + row).setAccessibleName(FormatString(Str::ExtensionRowName, caption));
         mEditor.Control(FirstDialButton + row).setAccessibleName(FormatString(Str::DialRowName, caption));

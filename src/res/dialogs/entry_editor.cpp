@@ -117,7 +117,8 @@ DialogTemplate PhoneCallEditor()
 {
     const Radios direction{Row{RadioButton{Incoming, "&Incoming"}, RadioButton{Outgoing, "Out&going"},
                                RadioButton{DirectionUnchanged, "&Unchanged", Hidden}}};
-    const Radios timer{Row{RadioButton{TimerOn, "On"}, RadioButton{TimerOff, "Off"},
+    const Radios timer{Row{RadioButton{TimerOn, "On", Named{"Timer on"}},
+                           RadioButton{TimerOff, "Off", Named{"Timer off"}},
                            Button{TimerIndicator, Bmp::CallTimer, Named{"Call timer"}, NoTabStop, KeepsPlace}}};
     const Grid fields{
         {Gap{}, direction.With(Span{4})},

@@ -143,15 +143,15 @@ DialogTemplate PhoneBookPage()
     return {
         Dlg::PhoneBookPage, "Phone List",
         Column{Row{OptionGroup(), BookLayoutGroup({CheckBox{NameAndOrganization, "Print Both Name && &Organization"}})},
-               Group{"Nu&mber of Phone Numbers", counts}}};
+               Group{"Number of Phone Numbers", counts}}};
 }
 
 Node InnerMarginsGroup()
 {
-    return Group{"&Margins (inches)", Grid{Row{Text{"Top:"}, RealEdit{InnerTop, kNumberWidth}, Text{"Bottom:"},
-                                               RealEdit{InnerBottom, kNumberWidth}},
-                                           Row{Text{"Left:"}, RealEdit{InnerLeft, kNumberWidth}, Text{"Right:"},
-                                               RealEdit{InnerRight, kNumberWidth}}}};
+    return Group{"Margins (inches)", Grid{Row{Text{"Top:"}, RealEdit{InnerTop, kNumberWidth}, Text{"Bottom:"},
+                                              RealEdit{InnerBottom, kNumberWidth}},
+                                          Row{Text{"Left:"}, RealEdit{InnerLeft, kNumberWidth}, Text{"Right:"},
+                                              RealEdit{InnerRight, kNumberWidth}}}};
 }
 
 Node FirstPanelGroup(const char* title)
@@ -164,14 +164,14 @@ DialogTemplate LabelsPage()
 {
     const Column each{Form{{"C&opies:", IntEdit{LabelCopies, kNumberWidth}}}, CheckBox{Barcodes, "Print Barcodes"}};
     return {Dlg::LabelsPage, "Labels",
-            Column{Row{InnerMarginsGroup(), FirstPanelGroup("First L&abel")}, Row{OptionGroup(), AddressGroup(), each},
+            Column{Row{InnerMarginsGroup(), FirstPanelGroup("First Label")}, Row{OptionGroup(), AddressGroup(), each},
                    Row{Button{CustomSize, "&Custom Label Size"}, Stretch{}}}};
 }
 
 DialogTemplate RotaryCardsPage()
 {
     return {Dlg::RotaryCardsPage, "Rotary Cards",
-            Column{Row{InnerMarginsGroup(), FirstPanelGroup("First C&ard")},
+            Column{Row{InnerMarginsGroup(), FirstPanelGroup("First Card")},
                    Row{OptionGroup(), AddressGroup({RadioButton{UseBothAddresses, "Both Addresses"}})},
                    Row{Button{CustomSize, "&Custom Card Size"}, Stretch{}}}};
 }
@@ -196,7 +196,7 @@ DialogTemplate CustomReportPage()
     const Grid headings{HeadingRow("&Title:", TitleText, 35, TitleLeft, TitleRight, TitleCentered),
                         HeadingRow("H&eader:", HeaderText, 60, HeaderLeft, HeaderRight, HeaderCentered),
                         HeadingRow("F&ooter:", FooterText, 60, FooterLeft, FooterRight, FooterCentered)};
-    const Group amount{"&Amount of Text",
+    const Group amount{"Amount of Text",
                        Column{RadioButton{CriticalText, "Critical"}, RadioButton{FullText, "Full"},
                               RadioButton{FullTextPerPage, "Full 1/Page"}, RadioButton{OnlyText, "Text Only"}}};
     const Column layout{Button{MarginsButton, "&Margins"}, Button{ColumnsButton, "&Columns"}};
@@ -234,10 +234,10 @@ Node CustomFormFields()
         return Group{title, Grid{Row{Text{first, Width::Chars(8)}, one.With(kNumberWidth)},
                                  Row{Text{second}, other.With(kNumberWidth)}}};
     };
-    const Grid fields{Row{pair("&Size (inches)", "Height", RealEdit{LabelHeight}, "Width", RealEdit{LabelWidth}),
-                          pair("Sheet &Margins (inches)", "Top", RealEdit{TopMargin}, "Left", RealEdit{LeftMargin})},
-                      Row{pair("&Number", "Across", IntEdit{Across}, "Down", IntEdit{Down}),
-                          pair("&Gaps (inches)", "Column", RealEdit{ColumnGap}, "Row", RealEdit{RowGap})}};
+    const Grid fields{Row{pair("Size (inches)", "Height", RealEdit{LabelHeight}, "Width", RealEdit{LabelWidth}),
+                          pair("Sheet Margins (inches)", "Top", RealEdit{TopMargin}, "Left", RealEdit{LeftMargin})},
+                      Row{pair("Number", "Across", IntEdit{Across}, "Down", IntEdit{Down}),
+                          pair("Gaps (inches)", "Column", RealEdit{ColumnGap}, "Row", RealEdit{RowGap})}};
     return Row{Column{fields, CheckBox{Laser, "For use on a &Laser Printer"}}, OkCancelHelp{}};
 }
 

@@ -13,7 +13,8 @@ DialogTemplate TimingInformation()
     return {Dlg::TimingInformation, "Timing Information",
             Row{Form{{"&Started On", Row{DateField{Date, DateButton}, TimeEdit{Time, Named{"Start Time"}},
                                          SmartButton{TimeButton, Bmp::Clock}}},
-                     {"Timer:", Radios{Row{RadioButton{TimerOn, "On"}, RadioButton{TimerOff, "Off"}, Stretch{}}}}},
+                     {"Timer:", Radios{Row{RadioButton{TimerOn, "On", Named{"Timer on"}},
+                                           RadioButton{TimerOff, "Off", Named{"Timer off"}}, Stretch{}}}}},
                 OkCancelHelp{}}};
 }
 

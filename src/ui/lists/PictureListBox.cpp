@@ -5,6 +5,7 @@
 #include "res/Strings.h"
 #include "res/ToolkitControls.h"
 
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
@@ -71,6 +72,13 @@ MNODListBox::MNODListBox(QWidget* parent) : QListWidget(parent), mKeyColor(Color
 {
     setItemDelegate(new PictureDelegate(*this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A screen reader chooses an item by selecting it, which leaves the current item where it was: it follows, as it
+    // does when the mouse or the keys choose.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList chosen = selectionModel()->selectedIndexes();
+        if (chosen.size() == 1 && chosen.front() != currentIndex())
+            setCurrentIndex(chosen.front());
+    });
 }
 
 void MNODListBox::AddItem(const QString& caption, const MNBitmap& picture)
