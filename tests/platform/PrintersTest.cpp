@@ -6,10 +6,17 @@
 #include "rvos/File.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <chrono>
+
 namespace {
+
+using namespace std::chrono_literals;
 
 TEST(Printers, PapersHaveTheirUprightSize)
 {
@@ -28,6 +35,16 @@ TEST(Printers, ThereIsAPdfPrinterUnlessItIsTakenAway)
     ASSERT_OK(WinIni::WriteString(u"devices", u"Archive", "pdf,ARCH"));
     EXPECT_FALSE(printers.FindPrinter("PDF Printer"));
     EXPECT_EQ(printers.FindPrinter("Archive"), (PrinterBlock{"Archive", "pdf", "ARCH"}));
+}
+
+TEST(Printers, ThePdfPrinterNamesLetterPaperAsTheQueuesDo)
+{
+    DesktopPrinters printers;
+    const auto capabilities = printers.Capabilities(*printers.FindPrinter("PDF Printer"));
+    ASSERT_TRUE(capabilities);
+    const auto letter = std::ranges::find(capabilities->papers, PaperId::Letter, &PaperInfo::id);
+    ASSERT_NE(letter, capabilities->papers.end());
+    EXPECT_EQ(letter->name, "US Letter");
 }
 
 TEST(Printers, ThePdfPrinterNeverReplacesAnEarlierJob)
@@ -122,7 +139,100 @@ TEST(Printers, AJobForAPrintingSystemThatIsNotRunningSaysSo)
     EXPECT_EQ(DesktopPrinters().Submit(job).error, "The printing system is not running.");
 
     commands.Script("lpstat", "echo 'scheduler is running'");
-    EXPECT_EQ(DesktopPrinters().Submit(job).error, "lp: Error - The printer or class does not exist.");
+    EXPECT_EQ(DesktopPrinters().Submit(job).error, "Error - The printer or class does not exist.");
+}
+
+TEST(Printers, APrintingSystemThatDoesNotAnswerIsGivenUpOnInTime)
+{
+    ScriptedCommands commands;
+    // Each would finish, and say that all went well, long after the bound.
+    for (const char* program : {"lp", "lpoptions", "lpstat"})
+        commands.Script(program, "exec /bin/sleep 60");
+    QElapsedTimer clock;
+    clock.start();
+
+    const PrintReceipt receipt = DesktopPrinters(200ms).Submit(kEnvelopeJob);
+    EXPECT_EQ(receipt.error, "The printing system did not answer in time. The pages may still print on Laser: look in "
+                             "its queue before you print them again.");
+    EXPECT_TRUE(receipt.unanswered);
+    EXPECT_LT(clock.elapsed(), 30'000);
+}
+
+TEST(Printers, ALongComplaintOfLpShowsItsFirstLinesWithoutTheProgramsName)
+{
+    ScriptedCommands commands;
+    commands.Script("lp", "i=0; while [ $i -lt 60 ]; do echo \"/usr/bin/lp: line $i of what went wrong\" >&2; "
+                          "i=$((i+1)); done; exit 1");
+    commands.Script("lpstat", "echo 'scheduler is running'");
+    const PrintRequest job{{"Laser", "cups", "CUPS"}, "Book", "/job.pdf", {8500, 11000}};
+    EXPECT_EQ(DesktopPrinters().Submit(job).error, "line 0 of what went wrong\nline 1 of what went wrong\n"
+                                                   "line 2 of what went wrong\nline 3 of what went wrong…");
+}
+
+TEST(Printers, TheComplaintOfACommandIsCutAndLosesItsProgramsName)
+{
+    const QString longLine(3000, 'x');
+    const struct
+    {
+        QString errorOutput;
+        QString shown;
+    } cases[] = {
+        {"/usr/bin/lp: Destination \"PDF\" is not accepting jobs.\n", "Destination \"PDF\" is not accepting jobs."},
+        {"lp: Error - no default destination available.", "Error - no default destination available."},
+        {"  lp: unable to access \"/tmp/lp: a\" - No such file\n\n\nlp:\n",
+         "unable to access \"/tmp/lp: a\" - No such file"},
+        {"lpstat: something else\nslp: not the same program", "lpstat: something else\nslp: not the same program"},
+        {"one\ntwo\nthree\nfour\n", "one\ntwo\nthree\nfour"},
+        {"one\ntwo\nthree\nfour\nfive\n", "one\ntwo\nthree\nfour…"},
+        {"lp: " + longLine, longLine.left(400) + u'…'},
+        {"", ""},
+    };
+    for (const auto& [errorOutput, shown] : cases)
+        EXPECT_EQ(ComplaintOf(u"lp", errorOutput), shown) << errorOutput.toStdString();
+}
+
+/// The printing system's server on the loopback, in the place of the real one while it exists. It takes every
+/// connection, and answers a request with `reply` unless that is empty.
+class FakeServer
+{
+public:
+    explicit FakeServer(QByteArray reply) : mServer(qgetenv("CUPS_SERVER"))
+    {
+        EXPECT_TRUE(mListener.listen(QHostAddress::LocalHost));
+        qputenv("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(mListener.serverPort()));
+        if (reply.isEmpty())
+            return;
+        QObject::connect(&mListener, &QTcpServer::newConnection, [this, reply] {
+            QTcpSocket* client = mListener.nextPendingConnection();
+            QObject::connect(client, &QTcpSocket::readyRead, [client, reply] {
+                mRequest += client->readAll();
+                if (mRequest.contains("\r\n\r\n"))
+                    client->write(reply);
+            });
+        });
+    }
+    ~FakeServer() { qputenv("CUPS_SERVER", mServer); }
+    Q_DISABLE_COPY_MOVE(FakeServer)
+
+private:
+    static inline QByteArray mRequest;
+    QTcpServer mListener;
+    QByteArray mServer;
+};
+
+TEST(Printers, AQueuesPpdIsFetchedUnlessTheServerDoesNotAnswerInTime)
+{
+    const QByteArray ppd = "*PPD-Adobe: \"4.3\"\n*InputSlot Manual/Manual Feed: \"\"\n";
+    {
+        const FakeServer answering("HTTP/1.1 200 OK\r\nContent-Type: application/vnd.cups-ppd\r\nContent-Length: " +
+                                   QByteArray::number(ppd.size()) + "\r\n\r\n" + ppd);
+        EXPECT_EQ(DesktopPrinters::PpdOf("Laser", 5s), QString::fromLatin1(ppd));
+    }
+    const FakeServer silent({});
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(DesktopPrinters::PpdOf("Laser", 300ms), "");
+    EXPECT_LT(clock.elapsed(), 5'000);
 }
 
 TEST(Printers, TheManualFeedAndTheEnvelopeFeederAreKnownByTheirKeywordOrTheirLabel)

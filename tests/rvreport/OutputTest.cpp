@@ -31,6 +31,15 @@ TEST_F(Output, FailuresAreShown)
     printer.error = "Out of toner";
     script.ExpectMessage("Out of toner");
     EXPECT_EQ(Run(), JobResult::Failed);
+    EXPECT_EQ(script.Messages().back().text, "The printer Printer did not take the pages.\n\nOut of toner");
+
+    // Nor can it be said that the printer did not take the pages.
+    printer.error = "No answer; the pages may still print.";
+    printer.unanswered = true;
+    script.ExpectMessage(printer.error);
+    EXPECT_EQ(Run(), JobResult::Failed);
+    EXPECT_EQ(script.Messages().back().text, printer.error);
+    printer.unanswered = false;
 
     block.printToFile = true;
     for (const char* path : {"/no/such/folder/book.pdf", "/"}) {

@@ -20,7 +20,7 @@ public:
     {
         if (error.isEmpty())
             jobs.push_back({request, ReadPdf(request.pdfPath)});
-        return {error, {}};
+        return {.error = error, .unanswered = unanswered};
     }
 
     std::vector<PrinterBlock> printers{{"Printer", "test", "LPT1:"}};
@@ -28,6 +28,7 @@ public:
         .papers = {{PaperId::Letter, "Letter"}, {PaperId::A4, "A4"}, {PaperId::Envelope10, "Envelope #10"}},
         .bins = {PaperBin::ManualFeed, PaperBin::EnvelopeFeeder},
         .duplex = true};
-    QString error; // refuses every job while it is set
+    QString error;           // refuses every job while it is set
+    bool unanswered = false; // the error tells in full that the printing system did not answer
     std::vector<Job> jobs;
 };

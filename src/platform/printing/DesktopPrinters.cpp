@@ -33,9 +33,9 @@ const QString kPdfPort = "PDF";
 const QString kCupsDriver = "cups";
 const QString kCupsPort = "CUPS";
 
-constexpr int kQueryTimeoutMs = 5'000;
-constexpr int kSubmitTimeoutMs = 120'000;
 constexpr std::chrono::seconds kFactsLifetime{30};
+// How often a fetch from the server looks whether its time is up.
+constexpr double kFetchStepSeconds = 0.1;
 
 // The first is the one that the list of envelope sizes starts on.
 constexpr QPageSize::PageSizeId kPdfPapers[] = {QPageSize::Comm10E,
@@ -53,12 +53,15 @@ constexpr QPageSize::PageSizeId kPdfPapers[] = {QPageSize::Comm10E,
 struct CommandResult
 {
     QString output;
-    QString error; // empty on success
+    QString error;           // empty on success
+    bool unanswered = false; // stopped when its time was up
 };
 
 /// Runs the command while the windows go on painting under the hourglass; they take no input meanwhile. A printing
-/// system on a slow or distant server must not freeze them. In English, where its words are to be read.
-CommandResult Run(const QString& program, const QStringList& arguments, int timeoutMs, bool inEnglish = false)
+/// system on a slow or distant server must not freeze them, and one that does not answer is given up on in time. In
+/// English, where its words are to be read.
+CommandResult Run(const QString& program, const QStringList& arguments, std::chrono::milliseconds answerTime,
+                  bool inEnglish = false)
 {
     const CursorScope hourglass;
     QProcess process;
@@ -70,34 +73,57 @@ CommandResult Run(const QString& program, const QStringList& arguments, int time
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(answerTime, &loop, &QEventLoop::quit);
     process.start(program, arguments, QIODevice::ReadOnly);
     if (process.state() != QProcess::NotRunning)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished();
-    } else if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
-               process.error() == QProcess::UnknownError) {
+        return {.unanswered = true};
+    }
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
+        process.error() == QProcess::UnknownError) {
         return {QString::fromLocal8Bit(process.readAllStandardOutput()), {}};
     }
-    const QString complaint = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    const QString complaint = ComplaintOf(program, QString::fromLocal8Bit(process.readAllStandardError()));
     return {{}, complaint.isEmpty() ? FormatString(Str::PrintCommandFailed, program) : complaint};
 }
 
-/// The queue's PPD as its server gives it, or nothing. Asked on a thread of its own while the windows paint.
-QString PpdOf(const QString& queue)
+/// Gets the resource from the printing system's server into the file, giving up when the deadline has passed. The
+/// library's own connection would wait for ever on a server that takes it and never answers.
+http_status_t FetchBefore(QDeadlineTimer deadline, const QByteArray& resource, int file)
+{
+    const std::unique_ptr<http_t, decltype(&httpClose)> http(
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                     int(std::max<qint64>(deadline.remainingTime(), 0)), nullptr),
+        &httpClose);
+    if (!http)
+        return HTTP_STATUS_ERROR;
+    // Asked after each step of silence: 1 waits on, 0 gives up.
+    const auto goOn = [](http_t*, void* limit) {
+        return static_cast<const QDeadlineTimer*>(limit)->hasExpired() ? 0 : 1;
+    };
+    httpSetTimeout(http.get(), kFetchStepSeconds, goOn, &deadline);
+    return cupsGetFd(http.get(), resource.constData(), file);
+}
+
+} // namespace
+
+// Asked on a thread of its own while the windows paint.
+QString DesktopPrinters::PpdOf(const QString& queue, std::chrono::milliseconds answerTime)
 {
     QTemporaryFile file;
     if (!file.open())
         return {};
     const QByteArray resource = "/printers/" + QUrl::toPercentEncoding(queue) + ".ppd";
+    const QDeadlineTimer deadline(answerTime);
     std::atomic<http_status_t> status = HTTP_STATUS_NONE;
     {
         const CursorScope hourglass;
         QEventLoop loop;
         std::jthread asker([&] {
-            status = cupsGetFd(CUPS_HTTP_DEFAULT, resource.constData(), file.handle());
+            status = FetchBefore(deadline, resource, file.handle());
             QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         });
         loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -108,14 +134,16 @@ QString PpdOf(const QString& queue)
     return QString::fromLatin1(file.readAll());
 }
 
+namespace {
+
 // The queue's own names for its manual feed and its envelope feeder. Qt does not tell them. The keywords come from
 // lpoptions; the labels, which often say more, from the PPD where the server gives it.
-std::map<PaperBin, QString> FeedersOf(const QString& queue)
+std::map<PaperBin, QString> FeedersOf(const QString& queue, std::chrono::milliseconds answerTime)
 {
-    std::vector<PaperSlot> sources = SlotsOfOptions(Run("lpoptions", {"-p", queue, "-l"}, kQueryTimeoutMs).output);
+    std::vector<PaperSlot> sources = SlotsOfOptions(Run("lpoptions", {"-p", queue, "-l"}, answerTime).output);
     if (sources.empty())
         return {};
-    const std::vector<PaperSlot> labelled = SlotsOfPpd(PpdOf(queue));
+    const std::vector<PaperSlot> labelled = SlotsOfPpd(DesktopPrinters::PpdOf(queue, answerTime));
     for (PaperSlot& slot : sources) {
         if (const auto known = std::ranges::find(labelled, slot.keyword, &PaperSlot::keyword); known != labelled.end())
             slot.label = known->label;
@@ -123,10 +151,10 @@ std::map<PaperBin, QString> FeedersOf(const QString& queue)
     return FeedersAmong(sources);
 }
 
-/// Whether the scheduler answers; lp says only that the printer does not exist when it does not.
-bool IsPrintingSystemRunning()
+/// Whether the scheduler runs; lp says only that the printer does not exist when it does not.
+bool IsPrintingSystemRunning(std::chrono::milliseconds answerTime)
 {
-    return !Run("lpstat", {"-r"}, kQueryTimeoutMs, true).output.contains("not running");
+    return !Run("lpstat", {"-r"}, answerTime, true).output.contains("not running");
 }
 
 QString MediaName(QSize sheet)
@@ -157,6 +185,15 @@ PrintReceipt SaveInFolder(const PrintRequest& request)
 PaperInfo PaperOf(const QPageSize& size)
 {
     return {static_cast<PaperId>(size.windowsId()), size.name()};
+}
+
+/// A paper of the PDF printers, by the name that the printing system's queues give it.
+PaperInfo PdfPaper(QPageSize::PageSizeId id)
+{
+    PaperInfo paper = PaperOf(QPageSize(id));
+    if (id == QPageSize::Letter)
+        paper.name = "US Letter";
+    return paper;
 }
 
 std::optional<PrinterCapabilities> CapabilitiesOf(const QPrinterInfo& info)
@@ -205,7 +242,7 @@ std::optional<PrinterCapabilities> DesktopPrinters::Capabilities(const PrinterBl
     PrinterCapabilities capabilities;
     if (printer.driver == kPdfDriver) {
         for (const QPageSize::PageSizeId paper : kPdfPapers)
-            capabilities.papers.push_back(PaperOf(QPageSize(paper)));
+            capabilities.papers.push_back(PdfPaper(paper));
         capabilities.bins = {PaperBin::ManualFeed, PaperBin::EnvelopeFeeder};
         capabilities.duplex = true;
         capabilities.writesFiles = true;
@@ -226,7 +263,7 @@ const DesktopPrinters::QueueFacts& DesktopPrinters::FactsOf(const QString& queue
             const PaperId paper = PaperOf(info.defaultPageSize()).id;
             facts.defaultPaper = PaperSize(paper).isValid() ? std::optional(paper) : std::nullopt;
         }
-        facts.feeders = FeedersOf(queue);
+        facts.feeders = FeedersOf(queue, mAnswerTime);
         if (facts.capabilities) {
             for (const auto& [bin, name] : facts.feeders)
                 facts.capabilities->bins.push_back(bin);
@@ -260,11 +297,13 @@ PrintReceipt DesktopPrinters::SubmitToQueue(const PrintRequest& request)
     for (const QString& option : options)
         arguments += {"-o", option};
     arguments << "--" << request.pdfPath;
-    const CommandResult sent = Run("lp", arguments, kSubmitTimeoutMs);
+    const CommandResult sent = Run("lp", arguments, mAnswerTime);
+    if (sent.unanswered)
+        return {.error = FormatString(Str::PrintingSystemSilent, request.printer.device), .unanswered = true};
     if (!sent.error.isEmpty())
-        return {IsPrintingSystemRunning() ? sent.error : LoadString(Str::PrintingSystemDown), {}};
+        return {IsPrintingSystemRunning(mAnswerTime) ? sent.error : LoadString(Str::PrintingSystemDown), {}};
     // A stopped queue takes the job all the same, and holds it.
-    if (IsStoppedQueue(Run("lpoptions", {"-p", request.printer.device}, kQueryTimeoutMs).output))
+    if (IsStoppedQueue(Run("lpoptions", {"-p", request.printer.device}, mAnswerTime).output))
         return {{}, {}, FormatString(Str::PrinterStopped, request.printer.device)};
     return {};
 }

@@ -8,12 +8,20 @@
 
 #include <QDeadlineTimer>
 
+#include <chrono>
 #include <map>
 
 class DesktopPrinters final : public PrinterBackend
 {
 public:
     static constexpr QStringView kPdfPrinter = u"PDF Printer";
+    /// How long the printing system is waited for, to answer a question or to take a job.
+    static constexpr std::chrono::milliseconds kAnswerTime = std::chrono::seconds(5);
+
+    explicit DesktopPrinters(std::chrono::milliseconds answerTime = kAnswerTime) : mAnswerTime(answerTime) {}
+
+    /// The queue's PPD as the printing system's server gives it; nothing when it has none or does not answer in time.
+    static QString PpdOf(const QString& queue, std::chrono::milliseconds answerTime);
 
     std::vector<PrinterBlock> Printers() override;
     std::optional<PrinterCapabilities> Capabilities(const PrinterBlock& printer) override;
@@ -33,5 +41,6 @@ private:
     const QueueFacts& FactsOf(const QString& queue);
     PrintReceipt SubmitToQueue(const PrintRequest& request);
 
+    std::chrono::milliseconds mAnswerTime;
     std::map<QString, QueueFacts> mFacts;
 };

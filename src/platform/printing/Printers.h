@@ -66,9 +66,10 @@ struct PrintRequest
 
 struct PrintReceipt
 {
-    QString error;   ///< empty when the printer took the job
-    QString savedAs; ///< the file that a printer without paper wrote
-    QString notice;  ///< what the user is to know of a job that was taken, such as that it waits
+    QString error;           ///< empty when the printer took the job
+    QString savedAs;         ///< the file that a printer without paper wrote
+    QString notice;          ///< what the user is to know of a job that was taken, such as that it waits
+    bool unanswered = false; ///< the printing system did not answer in time; the error says so in full
 };
 
 /// Takes the place of the desktop's printers while it exists.

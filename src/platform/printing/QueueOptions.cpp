@@ -88,3 +88,30 @@ bool IsStoppedQueue(QStringView attributes)
     static const QRegularExpression kStopped(R"((^|\s)printer-state=5(\s|$))");
     return kStopped.match(attributes).hasMatch();
 }
+
+QString ComplaintOf(QStringView program, QStringView errorOutput)
+{
+    // A box taller than the screen could not be read or closed: a few lines tell what went wrong.
+    constexpr int kMostLines = 4;
+    constexpr int kMostCharacters = 400;
+    // The program's name, as it was started, often with its folder.
+    const QRegularExpression prefix("^(\\S*/)?" + QRegularExpression::escape(program.toString()) + ":\\s*");
+    QStringList lines;
+    bool isCut = false;
+    for (const QStringView line : errorOutput.split(u'\n', Qt::SkipEmptyParts)) {
+        const QString said = line.trimmed().toString().remove(prefix);
+        if (said.isEmpty())
+            continue;
+        if (lines.size() == kMostLines) {
+            isCut = true;
+            break;
+        }
+        lines << said;
+    }
+    QString complaint = lines.join('\n');
+    if (complaint.size() > kMostCharacters) {
+        complaint.truncate(kMostCharacters);
+        isCut = true;
+    }
+    return isCut ? complaint + u'…' : complaint;
+}

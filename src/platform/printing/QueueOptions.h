@@ -1,5 +1,5 @@
 // What a printing queue's own lists tell: which of its paper sources are the manual feed and the envelope feeder,
-// which name each of its sizes goes by, and whether it is stopped.
+// which name each of its sizes goes by, and whether it is stopped; and what the printing system's commands complain of.
 #pragma once
 
 #include "platform/printing/Printers.h"
@@ -40,3 +40,7 @@ std::vector<PaperInfo> DistinctPapers(const std::vector<QueuePaper>& papers);
 
 /// Whether the attributes that `lpoptions -p QUEUE` prints say that the queue is stopped.
 bool IsStoppedQueue(QStringView attributes);
+
+/// What a command of the printing system wrote to its error output, fit for a message box: its first lines, without the
+/// program's name that it puts before each.
+QString ComplaintOf(QStringView program, QStringView errorOutput);

@@ -24,6 +24,8 @@ const StringTable kStrings{
     {Str::PlottersNotSupported, "Plotters are not supported by Ravelin AddressBook."},
     {Str::PrintingSystemDown, "The printing system is not running."},
     {Str::PrinterStopped, "The printer %s is stopped. The pages wait in its queue until it is started again."},
+    {Str::PrintingSystemSilent, "The printing system did not answer in time. The pages may still print on %s: look in "
+                                "its queue before you print them again."},
 
     {Str::PreviewCaption, "Print Preview"},
     {Str::PreviewPrint, "&Print"},

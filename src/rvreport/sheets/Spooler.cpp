@@ -111,7 +111,9 @@ JobResult Spooler::Submit(QSize sheet, const std::vector<SidePainter>& sides, bo
             {mBlock.printer, mBlock.title.title, file.fileName(), sheet, mBlock.mode.bin, duplex});
     }
     if (!receipt.error.isEmpty()) {
-        RVErrorRecord::ShowText(FormatString(Str::PrinterRefusedJob, mBlock.printer.device, receipt.error));
+        RVErrorRecord::ShowText(receipt.unanswered
+                                    ? receipt.error
+                                    : FormatString(Str::PrinterRefusedJob, mBlock.printer.device, receipt.error));
         return JobResult::Failed;
     }
     if (!receipt.savedAs.isEmpty())
