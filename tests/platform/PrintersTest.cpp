@@ -151,7 +151,7 @@ TEST(Printers, APrintingSystemThatDoesNotAnswerIsGivenUpOnInTime)
     QElapsedTimer clock;
     clock.start();
 
-    const PrintReceipt receipt = DesktopPrinters(200ms).Submit(kEnvelopeJob);
+    const PrintReceipt receipt = DesktopPrinters(200ms, 200ms).Submit(kEnvelopeJob);
     EXPECT_EQ(receipt.error, "The printing system did not answer in time. The pages may still print on Laser: look in "
                              "its queue before you print them again.");
     EXPECT_TRUE(receipt.unanswered);

@@ -297,7 +297,7 @@ PrintReceipt DesktopPrinters::SubmitToQueue(const PrintRequest& request)
     for (const QString& option : options)
         arguments += {"-o", option};
     arguments << "--" << request.pdfPath;
-    const CommandResult sent = Run("lp", arguments, mAnswerTime);
+    const CommandResult sent = Run("lp", arguments, mHandOverTime);
     if (sent.unanswered)
         return {.error = FormatString(Str::PrintingSystemSilent, request.printer.device), .unanswered = true};
     if (!sent.error.isEmpty())

@@ -15,10 +15,16 @@ class DesktopPrinters final : public PrinterBackend
 {
 public:
     static constexpr QStringView kPdfPrinter = u"PDF Printer";
-    /// How long the printing system is waited for, to answer a question or to take a job.
+    /// How long the printing system is waited for to answer a question.
     static constexpr std::chrono::milliseconds kAnswerTime = std::chrono::seconds(5);
+    /// How long it is waited for to take a job, whose pages may have a long way to go to a distant server.
+    static constexpr std::chrono::milliseconds kHandOverTime = std::chrono::seconds(30);
 
-    explicit DesktopPrinters(std::chrono::milliseconds answerTime = kAnswerTime) : mAnswerTime(answerTime) {}
+    explicit DesktopPrinters(std::chrono::milliseconds answerTime = kAnswerTime,
+                             std::chrono::milliseconds handOverTime = kHandOverTime)
+        : mAnswerTime(answerTime), mHandOverTime(handOverTime)
+    {
+    }
 
     /// The queue's PPD as the printing system's server gives it; nothing when it has none or does not answer in time.
     static QString PpdOf(const QString& queue, std::chrono::milliseconds answerTime);
@@ -42,5 +48,6 @@ private:
     PrintReceipt SubmitToQueue(const PrintRequest& request);
 
     std::chrono::milliseconds mAnswerTime;
+    std::chrono::milliseconds mHandOverTime;
     std::map<QString, QueueFacts> mFacts;
 };
