@@ -5,6 +5,7 @@
 #include "links/DdeLinks.h"
 #include "platform/BootPath.h"
 #include "platform/help/Help.h"
+#include "res/ids/Commands.h"
 #include "rvdb/Database.h"
 #include "rvos/Errors.h"
 #include "ui/splash/Splash.h"
@@ -96,8 +97,8 @@ void MNApp::ShowStartScreen()
     const auto restoreViews = [this] { return mFrame->Views().ReadViewSettings(); };
     if (mSplash)
         mSplash->ViewDialog(restoreViews);
-    else
-        restoreViews();
+    else if (!restoreViews()) // a main window that starts minimised has no start screen, and needs a list all the same
+        Menus().RunCommand(Cmd::ViewAddressList);
     mSplash.reset();
     mTimer.Start(); // only now, or a missed alarm would open over a start screen that is about to close
 }

@@ -8,6 +8,7 @@
 #include "entry/fields/NameBlock.h"
 #include "entry/fields/Salutations.h"
 #include "entry/timing/ElapsedTimeBlock.h"
+#include "platform/templates/TemplateBuilder.h"
 #include "res/Strings.h"
 #include "res/ids/Commands.h"
 #include "res/ids/EntryEditor.h"
@@ -17,6 +18,11 @@
 #include "workspace/SelectionMgr.h"
 #include "workspace/Workspace.h"
 
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -171,8 +177,13 @@ void MNEntryModify::initializeFields()
     setWindowTitle(TitleOf(mDraft));
     setAcceptDrops(MayModify() && !mDraft.IsMultiple());
     SetupButtons();
+    // What a read-only entry greyed is given back before the parts grey what they need to, and greyed again after
+    // they have enabled the rest.
+    QWidget& upperPart = Control(UpperPart);
+    ShowReadOnly(upperPart, false);
     for (const auto& part : mParts)
         part->Fill();
+    ShowReadOnly(upperPart, !MayModify());
 
     if (Entry().Type() == EntryType::Address && !mDraft.IsMultiple())
         ShowSection(ReadDefaultAddressSection(Entry().Database().User()));
@@ -192,6 +203,39 @@ void MNEntryModify::FocusFirstField()
         constexpr std::array kFields{Last, First, Initial, Salutation, Nickname, Title, Company, Date};
         const auto shown = std::ranges::find_if(kFields, [this](int id) { return Control(id).isVisibleTo(this); });
         FocusControl(shown != kFields.end() ? *shown : Tabs);
+    }
+}
+
+// An entry that may not be modified is not saved, so nothing is to be typed or chosen in it that would be lost: its
+// fields take no typing but can still be read and copied, and its choices and the buttons that write a field are
+// greyed. Buttons that show something, dial or open another entry stay as they are, and the notes have their own
+// read-only mode.
+void MNEntryModify::ShowReadOnly(QWidget& area, bool readOnly)
+{
+    static constexpr auto kGreyedProperty = "greyedAsReadOnly";
+    const auto isWritingButton = [](const QWidget& widget) {
+        const int id = ControlId(widget);
+        const auto inRows = [id](int first, int rows) { return id >= first && id < first + rows; };
+        return id == DateButton || id == TimeButton || id == Recurring || id == Alarm || id == Notice ||
+               inRows(FirstPhoneDescription, kPhoneRows) || inRows(FirstDialCodeButton, kPhoneRows) ||
+               inRows(FirstEmailDescription, kEmailRows);
+    };
+    for (QWidget* widget : area.findChildren<QWidget*>()) {
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        if (edit && !qobject_cast<QComboBox*>(edit->parentWidget())) {
+            edit->setReadOnly(readOnly);
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
+            spin->setReadOnly(readOnly);
+        } else if (qobject_cast<QComboBox*>(widget) || qobject_cast<QCheckBox*>(widget) ||
+                   qobject_cast<QRadioButton*>(widget) || isWritingButton(*widget)) {
+            if (readOnly && widget->isEnabled()) {
+                widget->setEnabled(false);
+                widget->setProperty(kGreyedProperty, true);
+            } else if (!readOnly && widget->property(kGreyedProperty).toBool()) {
+                widget->setEnabled(true);
+                widget->setProperty(kGreyedProperty, {});
+            }
+        }
     }
 }
 

@@ -80,6 +80,7 @@ private:
     void SetupButtons();
     void FocusFirstField();
     void ShowSection(EntryPageSection section);
+    void ShowReadOnly(QWidget& area, bool readOnly);
     void RemovePage();
     void CmHandleTabControl(int tab, TabChoice choice);
     bool ValidateFields();

@@ -82,6 +82,8 @@ void MNEntryModify::ShowSection(EntryPageSection section)
     mPage = MakePage(*this, section);
     if (mPage)
         mPage->Fill();
+    if (!MayModify())
+        ShowReadOnly(Control(PageArea), true);
 
     // An edit would take the name of a dropped file as text.
     for (QLineEdit* edit : findChildren<QLineEdit*>())

@@ -15,6 +15,8 @@ void ReleaseSavedSearch(const QString& viewSection)
         return;
     settings.DeleteKey(kSavedSearchKey);
     settings.DeleteSection(*name);
-    // It may have been saved in another database, where it does no harm.
-    static_cast<void>(MNAccessMgr::DeleteSavedSearch(database, *name));
+    // It may have been saved in another database, where it does no harm; nor does it in one that may only be read,
+    // where the next search saved under its name replaces it.
+    if (!database.IsReadOnly())
+        static_cast<void>(MNAccessMgr::DeleteSavedSearch(database, *name));
 }

@@ -1,6 +1,12 @@
 #include "AppTest.h"
+#include "app/frame/UserSettings.h"
+#include "platform/BootPath.h"
+#include "platform/WinIni.h"
 #include "res/ids/Setup.h"
+#include "res/ids/Storage.h"
 #include "rvdb/AccessMgr.h"
+#include "rvdb/system/InitFile.h"
+#include "support/LocklessMount.h"
 #include "views/pane/ViewPane.h"
 #include "views/window/ViewWindow.h"
 #include "workspace/ListView.h"
@@ -66,6 +72,54 @@ TEST_F(SetupCommandsTest, TheProgramStartsWithTheViewsAndSearchThatWereSaved)
     ASSERT_EQ(app->Views().OpenViews().size(), 1U);
     EXPECT_EQ(View().GetType(), ViewType::PhoneLog);
     EXPECT_TRUE(IsSearching());
+}
+
+TEST_F(SetupCommandsTest, ViewsSavedAtExitOnAShareThatOnlyReadsComeBackWithoutTheirSearch)
+{
+    LocklessMount share;
+    if (!LocklessMount::IsPossible())
+        GTEST_SKIP() << LocklessMount::kWhyNot;
+    MakeNetworked();
+    Start({"Ann", Opening("SHARED")});
+    MNUserRecord& user = Database().User();
+    user.startupMode = StartupMode::ViewsAtExit;
+    user.includeSearch = true;
+    ASSERT_OK(user.PreferencesChanged());
+    // Saved through the folder itself, the search is stored in the database, and leaving through the share cannot
+    // take it out again.
+    Search();
+    Run(Cmd::Exit);
+    const auto savedSections = [] {
+        return OpenUserSettings(kStartupSection)->ReadList("View").value_or(QStringList());
+    };
+    ASSERT_EQ(savedSections().size(), 1);
+    EXPECT_TRUE(OpenUserSettings(savedSections()[0])->HasKey("Search"));
+
+    const QString bootPath = share.Mount(installation.BootPath());
+    ASSERT_OK(WinIni::WriteString(kProductSection, kBootPathKey, bootPath));
+    const QString throughShare = "-x" + MNSystem(bootPath).FilesPath() + "SHARED";
+    script.ExpectMessage(Str::OpensReadOnly);
+    Start({"Ann", throughShare});
+    ASSERT_TRUE(Database().IsReadOnly());
+    ASSERT_EQ(app->Views().OpenViews().size(), 1U);
+    EXPECT_TRUE(IsSearching());
+    Run(Cmd::ViewPhoneLog);
+    Search();
+    Run(Cmd::Exit);
+    EXPECT_TRUE(script.IsDone()) << "no message at exit";
+
+    const QStringList sections = savedSections();
+    EXPECT_EQ(sections.size(), 2);
+    for (const QString& section : sections) {
+        const auto view = OpenUserSettings(section);
+        EXPECT_TRUE(view->HasKey("Type")) << section.toStdString();
+        EXPECT_FALSE(view->HasKey("Search")) << section.toStdString();
+    }
+    script.ExpectMessage(Str::OpensReadOnly);
+    Start({"Ann", throughShare});
+    EXPECT_EQ(app->Views().OpenViews().size(), 2U);
+    EXPECT_FALSE(IsSearching());
+    app.reset();
 }
 
 TEST_F(SetupCommandsTest, TheErrorBellIsOnAgainAfterAStartAndCancelLeavesItSo)

@@ -126,6 +126,30 @@ TEST_F(StartUpTest, TheStartScreenClosesItselfAndLeavesTheMainWindow)
     EXPECT_EQ(StatusField(MNStatusBar::User), "");
 }
 
+TEST_F(StartUpTest, AStartWhoseSavedViewsCannotBeRestoredOpensTheAddressList)
+{
+    constexpr qint64 kMinimized = 0x20000000;
+    for (const qint64 style : {qint64{0}, kMinimized}) {
+        SCOPED_TRACE(style == kMinimized ? "minimised, without the start screen" : "with the start screen");
+        {
+            MNUserInitFile settings(installation.GetUserSettingsPath(), "Public");
+            settings.CreateSection("Startup");
+            settings.WriteInt("Style", style);
+            settings.WriteList("View", {"View 1", "View 2"});
+            settings.CreateSection("View 2");
+            settings.WriteInt("Type", 7); // of no view that this program has
+            ASSERT_OK(settings.Flush());
+        }
+        ASSERT_EQ(Launch({Opening(kBook)}), Status::Ok);
+        ASSERT_EQ(Frame().isMinimized(), style == kMinimized);
+        if (style != kMinimized)
+            script.ExpectDialog(Dlg::About);
+        app->ShowStartScreen();
+        ASSERT_EQ(app->Views().OpenViews().size(), 1U);
+        EXPECT_EQ(app->Views().OpenViews().front()->GetType(), ViewType::AddressList);
+    }
+}
+
 TEST_F(StartUpTest, CreditsCloseTheAboutBoxToo)
 {
     Start();

@@ -4,21 +4,27 @@
 #include "res/ids/AddressFormats.h"
 #include "res/ids/Edits.h"
 #include "res/ids/Recurrence.h"
+#include "res/ids/Storage.h"
 #include "res/ids/Views.h"
 #include "rvdb/system/InitFile.h"
+#include "support/LocklessMount.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QRadioButton>
 
 #include <functional>
+#include <set>
 
 using namespace entry_editor;
 using Section = EntryPageSection;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -491,10 +497,113 @@ TEST_F(SharedAddressEditor, AnEntryInUseOpensReadOnlyAndIsNotWritten)
     EXPECT_FALSE(editor.Control(Delete).isEnabled() || editor.Control(Finish).isEnabled() || editor.acceptDrops());
     held.Unlock();
     TypeText("Changed");
+    EXPECT_EQ(editor.ControlText(Last), "Quill");
+    // The copy is a new entry, which takes typing again.
     ASSERT_FALSE(Closes(editor, Duplicate));
+    TypeText("Changed");
     ASSERT_TRUE(Closes(editor, Ctl::Ok));
     EXPECT_EQ(book.Read(id).address.last, "Quill");
     EXPECT_EQ(Newest(EntryType::Address).address.last, "Changed");
+}
+
+// The controls of every page that would still take typing or a choice, or write a field, each named by its id.
+std::set<int> Changeable(MNEntryModify& editor)
+{
+    const auto inRows = [](int id, int first, int rows) { return id >= first && id < first + rows; };
+    const auto writesAField = [&](int id) {
+        return id == DateButton || id == TimeButton || id == Recurring || id == Alarm || id == Notice ||
+               inRows(id, FirstPhoneDescription, kPhoneRows) || inRows(id, FirstDialCodeButton, kPhoneRows) ||
+               inRows(id, FirstEmailDescription, kEmailRows);
+    };
+    std::set<int> found;
+    auto& tabs = editor.Control<TabStrip>(Tabs);
+    for (int tab = 0; tab < tabs.Count(); ++tab) {
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.TabRect(tab).center());
+        for (QWidget* widget : editor.findChildren<QWidget*>()) {
+            const auto* edit = qobject_cast<QLineEdit*>(widget);
+            const bool takes = (edit && !edit->isReadOnly()) || qobject_cast<QComboBox*>(widget) ||
+                               qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget) ||
+                               writesAField(ControlId(*widget));
+            if (takes && widget->isEnabled() && widget->isVisibleTo(&editor))
+                found.insert(ControlId(*widget));
+        }
+        if (auto* notes = editor.FindControl<MNTextEditor>(Notes); notes && !notes->IsReadOnly())
+            found.insert(Notes);
+    }
+    return found;
+}
+
+TEST_F(SharedAddressEditor, AnEntryThatMayNotBeModifiedTakesNoTyping)
+{
+    LocklessMount share;
+    const Permission everyone{Audience::Everyone, {}};
+    const auto rightsOf = [everyone](Permission modify) {
+        return [everyone, modify](EntryRecord& record) { record.rights = {everyone, modify}; };
+    };
+    const std::pair shared{book.AddAddress("Quill", "Ada", rightsOf(everyone)),
+                           book.AddCall("Reed", rightsOf(everyone))};
+    const std::pair viewed{book.AddAddress("Stone", "Sam", rightsOf({})), book.AddCall("Wood", rightsOf({}))};
+    MNEntry heldAddress(*bob);
+    MNEntry heldCall(*bob);
+    std::unique_ptr<MNDatabase> throughShare;
+
+    struct Way
+    {
+        const char* name;
+        std::pair<EntryId, EntryId> entries; ///< an address and a call
+        std::function<MNDatabase&()> open;   ///< the database in which the editors open
+        bool mounts = false;
+    };
+    const Way ways[] = {
+        {"held by another user", shared,
+         [&]() -> MNDatabase& {
+             EXPECT_OK(heldAddress.Read(shared.first, ReadParts::All, LockMode::Exclusive));
+             EXPECT_OK(heldCall.Read(shared.second, ReadParts::All, LockMode::Exclusive));
+             script.ExpectMessage(Str::EntryInUseReadOnly).ExpectMessage(Str::EntryInUseReadOnly);
+             return book.Database();
+         }},
+        {"without the right to modify", viewed, [&]() -> MNDatabase& { return *bob; }},
+        {"on a share that only reads", shared,
+         [&]() -> MNDatabase& {
+             script.ExpectMessage(Str::OpensReadOnly);
+             throughShare = book.LoginThrough(share.Mount(book.BootPath()), "Ann");
+             return *throughShare;
+         },
+         true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (way.mounts && !LocklessMount::IsPossible())
+            continue; // the other ways still count
+        MNDatabase& database = way.open();
+        const RecordingWorkspace session(database);
+        for (const auto& [id, typedInto] :
+             {std::pair{way.entries.first, Company}, std::pair{way.entries.second, Party}}) {
+            MNEntryModify& editor = Modify(id);
+            ASSERT_FALSE(editor.MayModify());
+            EXPECT_THAT(Changeable(editor), IsEmpty());
+            const QString before = editor.ControlText(typedInto);
+            editor.FocusControl(typedInto);
+            PressKey(Qt::Key_End);
+            TypeText(" Ltd");
+            EXPECT_EQ(editor.ControlText(typedInto), before);
+            ASSERT_TRUE(Closes(editor, Ctl::Ok));
+        }
+        heldAddress.Unlock();
+        heldCall.Unlock();
+    }
+
+    // What an entry that may be modified shows on the same pages.
+    MNEntryModify& editor = Modify(shared.first);
+    EXPECT_THAT(Changeable(editor),
+                testing::IsSupersetOf({Last, Company, Salutation, Date, DateButton, Alarm, Notes, FirstWorkField,
+                                       FirstCustomField, FirstPhoneNumber, FirstPhoneDescription, FirstDialCodeButton,
+                                       FirstEmailAddress, FirstEmailDescription}));
+    ASSERT_TRUE(Closes(editor, Ctl::Cancel));
+    MNEntryModify& call = Modify(shared.second);
+    EXPECT_THAT(Changeable(call), testing::IsSupersetOf({Party, Number, Date, DateButton, Time, TimeButton, Length,
+                                                         CallStatus, Purge, Incoming, TimerOn, FirstCustomField}));
+    ASSERT_TRUE(Closes(call, Ctl::Cancel));
 }
 
 TEST_F(SharedAddressEditor, RightsDecideWhatOpensAndWhatCanBeDone)

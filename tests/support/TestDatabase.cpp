@@ -15,7 +15,7 @@ TestDatabase::TestDatabase(Kind kind, RVDBListener* listener)
     }
 
     const QString user = networked ? "Ann" : "Public";
-    mDatabase = NewSession(user, listener);
+    mDatabase = NewSession(mSystem, user, listener);
     EXPECT_OK(mDatabase->Create(user, networked));
     EXPECT_OK(mDatabase->Open());
     if (networked) {
@@ -27,20 +27,29 @@ TestDatabase::~TestDatabase() = default;
 
 std::unique_ptr<MNDatabase> TestDatabase::Login(const QString& user, RVDBListener* listener)
 {
-    std::unique_ptr<MNDatabase> session = NewSession(user, listener);
+    std::unique_ptr<MNDatabase> session = NewSession(mSystem, user, listener);
     EXPECT_OK(session->Open());
     return session;
 }
 
-std::unique_ptr<MNDatabase> TestDatabase::NewSession(const QString& user, RVDBListener* listener)
+std::unique_ptr<MNDatabase> TestDatabase::LoginThrough(const QString& bootPath, const QString& user)
+{
+    MNSystem system(bootPath);
+    EXPECT_OK(system.Open());
+    std::unique_ptr<MNDatabase> session = NewSession(system, user, nullptr);
+    EXPECT_OK(session->Open());
+    return session;
+}
+
+std::unique_ptr<MNDatabase> TestDatabase::NewSession(const MNSystem& system, const QString& user,
+                                                     RVDBListener* listener)
 {
     MNSystemUserTable users;
-    EXPECT_OK(users.Transfer(mSystem));
+    EXPECT_OK(users.Transfer(system));
     const int index = users.Find(user).value();
-    auto session =
-        std::make_unique<MNDatabase>(listener ? *listener : mDeafListener, mSystem, users.Name(index), index);
+    auto session = std::make_unique<MNDatabase>(listener ? *listener : mDeafListener, system, users.Name(index), index);
     EXPECT_OK(session->Init());
-    session->SetLocation(Folder(), kName);
+    session->SetLocation(system.FilesPath(), kName);
     return session;
 }
 

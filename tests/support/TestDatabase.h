@@ -37,6 +37,8 @@ public:
 
     /// A further session on the same database, as another process would have it.
     std::unique_ptr<MNDatabase> Login(const QString& user, RVDBListener* listener = nullptr);
+    /// The same through another path to the installation, such as a mount of its folder.
+    std::unique_ptr<MNDatabase> LoginThrough(const QString& bootPath, const QString& user);
 
     /// Each writes a new entry with the defaults, after `fill` has had its say.
     using Fill = std::function<void(EntryRecord&)>;
@@ -49,7 +51,7 @@ public:
     void Modify(EntryId id, const Fill& change);
 
 private:
-    std::unique_ptr<MNDatabase> NewSession(const QString& user, RVDBListener* listener);
+    std::unique_ptr<MNDatabase> NewSession(const MNSystem& system, const QString& user, RVDBListener* listener);
 
     QTemporaryDir mFolder;
     MNSystem mSystem;

@@ -114,8 +114,9 @@ Status MNViewWindow::WriteToIni(const QString& section, bool withSearch)
     settings.WriteInt(kLinesKey, GetPaneByIndex(0)->LinesPerEntry());
     WriteViewKeys(settings);
 
+    // A database that may only be read cannot store the search, and the view is kept without it.
     std::optional<QString> saved;
-    if (withSearch && AccessMgr().Criteria().IsRestricted()) {
+    if (withSearch && AccessMgr().Criteria().IsRestricted() && !CurrentDatabase().IsReadOnly()) {
         const QString name = settings.MakeSearchName();
         if (const Status status = AccessMgr().SaveSearch(name); Failed(status))
             return status;
