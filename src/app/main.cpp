@@ -4,6 +4,8 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Theme.h"
 #include "platform/WinIni.h"
+#include "res/ids/Shell.h"
+#include "rvos/Errors.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -19,12 +21,21 @@ int main(int argc, char** argv)
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    SingleInstance instance(QFileInfo(WinIni::Path()).absolutePath());
-    if (!instance.Claim())
-        return EXIT_SUCCESS;
-
     ApplyTheme();
     const MessageBoxPresenter messageBoxes;
+    SingleInstance instance(QFileInfo(WinIni::Path()).absolutePath());
+    switch (instance.Claim()) {
+    case SingleInstance::Outcome::First:
+        break;
+    case SingleInstance::Outcome::WokeTheFirst:
+        return EXIT_SUCCESS;
+    case SingleInstance::Outcome::FirstIsSilent: {
+        const EchoedErrors alsoToStandardError; // for whoever started it from a terminal or a script
+        RVErrorRecord::ShowMessage(Str::RunningProgramIsSilent, Box::Stop);
+        return EXIT_FAILURE;
+    }
+    }
+
     MNApp app(ParseCommandLine(QApplication::arguments().mid(1)));
     instance.OnAnotherStart([&app] { app.BringToFront(); });
     return app.Run();

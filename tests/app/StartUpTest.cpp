@@ -13,12 +13,20 @@
 #include "ui/splash/Splash.h"
 
 #include <QDir>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <future>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -77,19 +85,66 @@ TEST(CommandLineTest, ReadsTheUserAndTheSwitches)
     EXPECT_FALSE(bare.quitAfterStartup);
 }
 
+/// Starts beside the test, which answers meanwhile as a running program does.
+SingleInstance::Outcome StartBeside(const QString& folder)
+{
+    std::future<SingleInstance::Outcome> start =
+        std::async(std::launch::async, [&] { return SingleInstance(folder).Claim(); });
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return start.wait_for(std::chrono::seconds::zero()) == std::future_status::ready; }));
+    return start.get();
+}
+
 TEST(SingleInstanceTest, ASecondStartWakesTheFirstOfTheSameFolder)
 {
     const QTemporaryDir folder;
     int wakes = 0;
     {
         SingleInstance first(folder.filePath("one"));
-        ASSERT_TRUE(first.Claim());
+        ASSERT_EQ(first.Claim(), SingleInstance::Outcome::First);
         first.OnAnotherStart([&] { ++wakes; });
-        EXPECT_TRUE(SingleInstance(folder.filePath("two")).Claim());
-        EXPECT_FALSE(SingleInstance(folder.filePath("one")).Claim());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return wakes == 1; }));
+        EXPECT_EQ(SingleInstance(folder.filePath("two")).Claim(), SingleInstance::Outcome::First);
+        EXPECT_EQ(StartBeside(folder.filePath("one")), SingleInstance::Outcome::WokeTheFirst);
+        EXPECT_EQ(wakes, 1);
+
+        // One that is busy, as this test is now, is not taken for gone.
+        EXPECT_EQ(SingleInstance(folder.filePath("one"), std::chrono::milliseconds(200)).Claim(),
+                  SingleInstance::Outcome::FirstIsSilent);
     }
-    EXPECT_TRUE(SingleInstance(folder.filePath("one")).Claim());
+    EXPECT_EQ(SingleInstance(folder.filePath("one")).Claim(), SingleInstance::Outcome::First);
+}
+
+TEST(SingleInstanceTest, WhatAStartThatEndedLeftBlocksNoOne)
+{
+    const auto killedOnceItHeldTheFolder = [](const QString& folder) {
+        const pid_t child = fork();
+        if (child == 0) {
+            SingleInstance held(folder);
+            static_cast<void>(held.Claim());
+            raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    };
+    const auto write = [](const QString& file, const QByteArray& bytes) { EXPECT_OK(RvosReplaceFile(file, bytes)); };
+    const std::pair<const char*, std::function<void(const QString& folder)>> leftovers[] = {
+        {"an empty lock, as a kill between making and writing it leaves",
+         [&](const QString& folder) { write(folder + "/instance.lock", {}); }},
+        {"the lock of a program that has ended, beside an empty one of its removal",
+         [&](const QString& folder) {
+             write(folder + "/instance.lock", "2147483647\nrvab\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+             write(folder + "/instance.lock.rmlock", {});
+         }},
+        {"a program killed while it ran", killedOnceItHeldTheFolder},
+    };
+    for (const auto& [leftover, leave] : leftovers) {
+        const QTemporaryDir folder;
+        leave(folder.path());
+        SingleInstance next(folder.path());
+        EXPECT_EQ(next.Claim(), SingleInstance::Outcome::First) << leftover;
+        EXPECT_EQ(StartBeside(folder.path()), SingleInstance::Outcome::WokeTheFirst) << leftover;
+    }
 }
 
 TEST(LogoAnimationTest, RunsAtOnceThenRestsOrFinishes)

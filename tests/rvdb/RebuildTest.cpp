@@ -8,6 +8,7 @@
 
 #include <QDir>
 
+#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,8 +123,12 @@ TEST_F(RebuildTest, SavesWhatThereIsOfAFileThatWasCutShort)
 TEST_F(RebuildTest, ADamagedSchemaCostsNothingButAnotherKindOfFileIsLeftAlone)
 {
     FillAndClose(500);
-    for (const QByteArray& damaged :
-         {Bytes().replace(0, kPage, QByteArray(kPage, '\xAB')), Bytes().replace("work_city", "work_cixy")}) {
+    const QByteArray sound = Bytes();
+    SQLite::Database(MNDatabase::DataFile(book.Folder(), TestDatabase::kName).toStdString(), SQLite::OPEN_READWRITE)
+        .exec("DROP INDEX addresses_by_name; DROP INDEX entries_by_date; DROP INDEX entries_by_type");
+    const QByteArray withoutIndexes = Bytes();
+    for (const QByteArray& damaged : {QByteArray(sound).replace(0, kPage, QByteArray(kPage, '\xAB')),
+                                      QByteArray(sound).replace("work_city", "work_cixy"), withoutIndexes}) {
         Store(damaged);
         EXPECT_EQ(book->Open(), Status::Damaged);
         EXPECT_TRUE(Bytes() == damaged);

@@ -328,6 +328,10 @@ TEST_F(Survival, FilesThatAreNotOursToOpen)
         {QByteArray(good).replace("phone1_description", "phone1_descriptioX"), Status::Damaged},
         {after("DROP TABLE entries"), Status::Damaged},
         {after("ALTER TABLE links ADD COLUMN note TEXT"), Status::Damaged},
+        {after("DROP INDEX addresses_by_name"), Status::Damaged},
+        {after("DROP INDEX entries_by_modified"), Status::Damaged},
+        {after("DROP INDEX finished_entries; CREATE INDEX finished_entries ON entries(finished)"), Status::Damaged},
+        {after("DROP INDEX entries_by_date; CREATE INDEX entries_by_date ON entries(date_key DESC)"), Status::Damaged},
         {after("PRAGMA user_version = 2"), Status::NewerVersion},
     };
     book->SetLocation(book.Folder(), "ODD");

@@ -1,27 +1,37 @@
 // Keeps to one running program for each configuration folder. A later start wakes the first one instead.
 #pragma once
 
+#include "rvos/File.h"
+
+#include <QDeadlineTimer>
 #include <QLocalServer>
-#include <QLockFile>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 class SingleInstance
 {
 public:
-    explicit SingleInstance(const QString& configFolder);
+    /// `patience` is how long a later start waits for the first one to answer, which it does from its event loop.
+    explicit SingleInstance(const QString& configFolder, std::chrono::milliseconds patience = std::chrono::seconds(10));
 
-    /// False when another program holds the folder; that one has then been asked to come to the front.
-    bool Claim();
+    enum class Outcome {
+        First,         ///< this program holds the folder, and is woken by later starts
+        WokeTheFirst,  ///< another one holds it, and has been asked to come to the front
+        FirstIsSilent, ///< another one holds it, and did not answer in time
+    };
+    Outcome Claim();
     void OnAnotherStart(std::function<void()> handler) { mOnAnotherStart = std::move(handler); }
 
 private:
-    void WakeHolder() const;
+    bool WakeHolder(const QDeadlineTimer& deadline) const;
     void Listen();
 
     QString mSocketName;
-    QLockFile mLock;
+    QString mLockPath;
+    std::chrono::milliseconds mPatience;
+    RVFile mLock;
     QLocalServer mServer;
     std::function<void()> mOnAnotherStart;
 };

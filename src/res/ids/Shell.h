@@ -5,6 +5,9 @@
 
 namespace Str {
 
+// Starting while the program runs already
+inline constexpr StrId RunningProgramIsSilent{32543};
+
 // Logging in and opening databases
 inline constexpr StrId IllegalUserName{5};
 inline constexpr StrId InvalidUserCount{6};

@@ -5,6 +5,10 @@
 namespace {
 
 const StringTable kStrings{
+    {Str::RunningProgramIsSilent,
+     "Ravelin AddressBook is already running, but it does not answer.\nWait until it has finished what it is doing, "
+     "or end it, and then start the program again."},
+
     {Str::IllegalUserName, "Illegal user name"},
     {Str::InvalidUserCount, "Invalid number of users.  Please reinstall."},
     {Str::NoSystemFile, "Cannot locate system file, please re-install."},

@@ -59,37 +59,50 @@ constexpr const char* kListTables = R"(
     CREATE TABLE address_formats(id INTEGER PRIMARY KEY, name TEXT, labels TEXT, layout BLOB);
 )";
 
-// Every column of each of the given tables, in order. One wrong letter in a name leaves a file that SQLite reads
-// without complaint, and not one entry that can be read or written.
-QStringList DescribeTables(Store& store, const QStringList& tables)
+// A line for each column of the table.
+constexpr const char* kTableShape = "SELECT printf('%s.%s %s %d %d', t.name, c.name, c.type, c.pk, c.\"notnull\") "
+                                    "FROM sqlite_schema AS t, pragma_table_info(t.name) AS c "
+                                    "WHERE t.type = 'table' AND t.name = ? ORDER BY c.cid";
+
+// One line for the index: its table, whether it is unique or partial, and its columns in order.
+constexpr const char* kIndexShape =
+    "SELECT printf('%s on %s %d %d:', i.name, i.tbl_name, l.\"unique\", l.partial) || "
+    "(SELECT group_concat(key, ',') FROM (SELECT printf(' %s %d %s', x.name, x.\"desc\", x.coll) AS key "
+    "FROM pragma_index_xinfo(i.name) AS x WHERE x.key ORDER BY x.seqno)) "
+    "FROM sqlite_schema AS i, pragma_index_list(i.tbl_name) AS l "
+    "WHERE i.type = 'index' AND i.name = ? AND l.name = i.name";
+
+// The shape of each of the given tables or indexes, in order. One wrong letter in a column's name leaves a file that
+// SQLite reads without complaint, and not one entry that can be read or written; a missing index, one whose lists
+// cannot be read at all.
+QStringList Describe(Store& store, const char* shape, const QStringList& names)
 {
-    QStringList columns;
-    for (const QString& table : tables) {
-        for (SqlQuery row = store.Query("SELECT printf('%s.%s %s %d %d', t.name, c.name, c.type, c.pk, c.\"notnull\") "
-                                        "FROM sqlite_schema AS t, pragma_table_info(t.name) AS c "
-                                        "WHERE t.type = 'table' AND t.name = ? ORDER BY c.cid",
-                                        table);
-             row.Step();)
-            columns += row.Text(0);
+    QStringList lines;
+    for (const QString& name : names) {
+        for (SqlQuery row = store.Query(shape, name); row.Step();)
+            lines += row.Text(0);
     }
-    return columns;
+    return lines;
 }
 
-// Only the tables that this version makes are compared: tables, views, indexes and triggers that the owner of the file
-// added with other tools are theirs, and are left as they are.
-Status CheckTables(Store& store)
+// Only the tables and indexes that this version makes are compared: tables, views, indexes and triggers that the owner
+// of the file added with other tools are theirs, and are left as they are.
+Status CheckTablesAndIndexes(Store& store)
 {
     QStringList tables;
+    QStringList indexes;
     QStringList expected;
     const Status status = ReadModel([&](Store& model) {
-        for (SqlQuery row = model.Query("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
+        for (SqlQuery row = model.Query("SELECT type, name FROM sqlite_schema WHERE type IN ('table', 'index') "
+                                        "ORDER BY name");
              row.Step();)
-            tables += row.Text(0);
-        expected = DescribeTables(model, tables);
+            (row.Text(0) == u"table" ? tables : indexes) += row.Text(1);
+        expected = Describe(model, kTableShape, tables) + Describe(model, kIndexShape, indexes);
     });
     if (Failed(status))
         return status;
-    return DescribeTables(store, tables) == expected ? Status::Ok : Status::Damaged;
+    return Describe(store, kTableShape, tables) + Describe(store, kIndexShape, indexes) == expected ? Status::Ok
+                                                                                                    : Status::Damaged;
 }
 
 } // namespace
@@ -126,7 +139,7 @@ Status CheckSchema(Store& store)
         return status;
     if (store.Scalar("SELECT count(*) FROM options") != 1)
         return Status::Damaged;
-    return CheckTables(store);
+    return CheckTablesAndIndexes(store);
 }
 
 DatabaseOptions ReadOptions(Store& store)

@@ -15,8 +15,8 @@ Status ReadModel(const std::function<void(Store& model)>& read);
 
 /// Damaged for a file that is not one of our databases, NewerVersion for one that we must not touch.
 Status CheckVersion(Store& store);
-/// The same, and Damaged without its options or when the tables that this version makes, or their columns, are
-/// missing or changed.
+/// The same, and Damaged without its options or when the tables or indexes that this version makes, or their columns,
+/// are missing or changed.
 Status CheckSchema(Store& store);
 
 DatabaseOptions ReadOptions(Store& store);
