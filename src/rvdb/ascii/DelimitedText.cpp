@@ -67,10 +67,8 @@ QString UnicodeEncodingOf(QByteArrayView start)
 /// Just past the quote that closes a quoted field, whose text begins at `at`; nothing if none does.
 std::optional<qsizetype> PastClosingQuote(QByteArrayView text, qsizetype at)
 {
-    while (at < text.size()) {
-        if (text[at++] != '"')
-            continue;
-        if (at == text.size() || text[at] != '"')
+    while ((at = text.indexOf('"', at)) >= 0) {
+        if (++at == text.size() || text[at] != '"')
             return at;
         ++at;
     }
@@ -187,7 +185,7 @@ std::optional<qsizetype> SeparatorSurvey::SurveyRecord(QByteArrayView text)
         commas += c == ',';
         semicolons += c == ';';
         tabs += c == '\t';
-        isFieldStart = kSeparators.contains(c) || (isFieldStart && c == ' ');
+        isFieldStart = c == ',' || c == ';' || c == '\t' || (isFieldStart && c == ' ');
         isBlank = isBlank && c == ' ';
     }
     if (at == DelimitedReader::kMaxRecordBytes)
