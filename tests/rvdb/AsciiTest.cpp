@@ -372,7 +372,7 @@ TEST(AsciiTest, ImportsWhatSpreadsheetsSaveFieldByFieldAndRefusesTheirUtf16Files
                           "Doe, Jr.|John|Foo, Inc.|Says \"hi\"|Friends,Work", "Ångström|Zoë||Col A\tCol B|Work",
                           "Roe|Jo; Ann|Acme|Codes 👩‍💻|", "Smith||Bar; Baz, LLC|a, b; c|Work"};
     QStringList addressesWithoutTab = addresses;
-    addressesWithoutTab[2] = "Ångström|Zoë||Col ACol B|Work"; // Calc drops a tab from a cell
+    addressesWithoutTab[2] = "Ångström|Zoë||Col ACol B|Work"; // LibreOffice drops a tab from a cell
     const std::vector<std::pair<const char*, QStringList>> files{
         {"semicolons.csv", quotedEverywhere},
         {"tabs.txt", quotedEverywhere},
