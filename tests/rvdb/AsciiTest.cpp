@@ -24,12 +24,12 @@ using enum FieldKind;
 
 /// Each record as "line:field|field", or "line!" for a faulty one and "first-last!" for one of several lines; or else
 /// why the file is refused.
-QStringList Records(QByteArray bytes)
+QStringList Records(QByteArray bytes, qsizetype columns = DelimitedReader::kMaxFields)
 {
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     DelimitedReader reader(file);
-    if (QString problem; Failed(reader.Begin(problem)))
+    if (QString problem; Failed(reader.Begin(problem, columns)))
         return {problem};
     QStringList records;
     for (DelimitedRecord record; !Failed(reader.Next(record));) {
@@ -85,7 +85,10 @@ TEST(DelimitedTextTest, ReadsWhatSpreadsheetsWriteAndLosesOnlyTheFaultyRecord)
         {"\"say \"\"hi\"\", ok\",5\" disk", {"1:say \"hi\", ok|5\" disk"}},
         {"\"one\r\ntwo<cr>three\",x\r\nnext", {"1:one\ntwo\nthree|x", "3:next"}},
         {"Ren\xC3\xA9\nRen\xE9 \x80", {"1:René", "2:René €"}},
-        {"\"open,a\ngood\n\"also\",good\nnext", {"1-3!", "4:next"}},
+        // A quote that would close the field where a later line plainly opens one leaves that line its own.
+        {"\"a\",\"never closed\n\"b\",\"ok\"", {"1!", "2:b|ok"}},
+        {"\"open,a\ngood\n\"also\",good\nnext", {"1!", "2:good", "3:also|good", "4:next"}},
+        {"\"a\",\"never closed\nb, \"c\"\n", {"1!", "2:b|c"}},
         {"\"Line one\nLine two\";\"Friends\"\r\n\"Quill\",\"Ada\"", {"1-2!", "3:Quill|Ada"}},
         {"\"a\"b\ngood\n\"never closed\nlast", {"1!", "2:good", "3!", "4:last"}},
         {QByteArray("a\0b\ngood", 8), {"1!", "2:good"}},
@@ -96,20 +99,46 @@ TEST(DelimitedTextTest, ReadsWhatSpreadsheetsWriteAndLosesOnlyTheFaultyRecord)
         EXPECT_EQ(Records(bytes), records) << bytes.left(60).toStdString();
 }
 
-TEST(DelimitedTextTest, ReadsSemicolonsOrTabsWhereTheFirstLinesHaveNoCommaAndTheSameNumberOfThem)
+TEST(DelimitedTextTest, ReadsTheSeparatorThatEveryRecordHasAsOftenAsEachOther)
 {
     const std::vector<std::pair<QByteArray, QStringList>> cases{
+        // Spreadsheets quote only where a value holds the separator.
+        {"Doe, Jr.;Jo\nQuill;Ada\n", {"1:Doe, Jr.|Jo", "2:Quill|Ada"}},
+        {"Quill\tAda, Jo\tNib, Inc.\nDoe\tJo\t\n", {"1:Quill|Ada, Jo|Nib, Inc.", "2:Doe|Jo|"}},
+        {"a,b;c\nd,e\n", {"1:a|b;c", "2:d|e"}}, // a comma file may have semicolons in its values
+        {"a,b\nc,d,e\n", {"1:a|b", "2:c|d|e"}}, // and the same number of commas in each line is no must
         {"Quill;Ada\r\nDoe;Jo\r\n", {"1:Quill|Ada", "2:Doe|Jo"}},
         {"\"Quill\";\"Line one\nLine two\";\"Friends\"\n\n\"Doe, Jo\";\"\";\"\"\"x\"\"\"\n;;\n\x1A",
          {"1:Quill|Line one\nLine two|Friends", "4:Doe, Jo||\"x\"", "5:||"}},
         {"Quill\tAda\t\tFriends\r\nDoe\t Jo \t\"a;b\"\t\r\n", {"1:Quill|Ada||Friends", "2:Doe|Jo|a;b|"}},
         {"a;b\n\"c;d\ne;f", {"1:a|b", "2!", "3:e|f"}},      // a quote never closed holds only its line
-        {"a;b,c\n\"d;e\",f\tg", {"1:a;b|c", "2:d;e|f\tg"}}, // one comma outside quotes makes a comma file
+        {"a;b,c\n\"d;e\",f\tg", {"1:a;b|c", "2:d;e|f\tg"}}, // a comma comes first where several agree
         {"Quill\n\"a;b\"\n", {"1:Quill", "2:a;b"}},
         {"a;b\tc\nd;e", {"1:a|b\tc", "2:d|e"}},
     };
     for (const auto& [bytes, records] : cases)
         EXPECT_EQ(Records(bytes), records) << bytes.left(60).toStdString();
+
+    // The whole file is surveyed, past what the reader holds at once, and then read from its start.
+    const QByteArray many = QByteArray("Doe, Jo\tAcme\n").repeated(200'000) + "Roe\tInc\n";
+    const QStringList records = Records(many);
+    ASSERT_EQ(records.size(), 200'001);
+    EXPECT_EQ(records.front(), "1:Doe, Jo|Acme");
+    EXPECT_EQ(records.back(), "200001:Roe|Inc");
+    EXPECT_EQ(Records(QByteArray("a;b\n").repeated(150) + "c;d;e\n"),
+              QStringList{FormatString(Str::SeparatorUnknown, 151, "1 to 2", "0")});
+}
+
+TEST(DelimitedTextTest, ReadsEachLineAsOneFieldWhereThereIsOneColumn)
+{
+    const std::vector<std::pair<QByteArray, QStringList>> cases{
+        {"Quill\nDoe; Jr.\nRoe\n", {"1:Quill", "2:Doe; Jr.", "3:Roe"}},
+        {"Quill; Ada\nDoe; Jo\n", {"1:Quill; Ada", "2:Doe; Jo"}},
+        {"\"Doe, Jr.\"\nQuill; Ada\n", {"1:Doe, Jr.", "2:Quill; Ada"}},
+        {"Doe, Jr.\nQuill; Ada\n", {"1:Doe, Jr.", "2:Quill; Ada"}},
+    };
+    for (const auto& [bytes, records] : cases)
+        EXPECT_EQ(Records(bytes, 1), records) << bytes.left(60).toStdString();
 }
 
 TEST(DelimitedTextTest, RefusesAFileWhoseSeparatorOrEncodingCannotBeRead)
@@ -321,7 +350,7 @@ TEST(AsciiTest, RefusesAFileItCannotReadBeforeImportingAnythingAndLeavesNoOldLog
     EXPECT_FALSE(QFile::exists(logPath));
 }
 
-TEST(AsciiTest, ImportsTheSemicolonAndTabFilesOfASpreadsheetAndRefusesItsUtf16One)
+TEST(AsciiTest, ImportsWhatSpreadsheetsSaveFieldByFieldAndRefusesTheirUtf16Files)
 {
     const std::map<FieldKind, QString> names{{LastName, "Last Name"},
                                              {FirstName, "First Name"},
@@ -336,24 +365,41 @@ TEST(AsciiTest, ImportsTheSemicolonAndTabFilesOfASpreadsheetAndRefusesItsUtf16On
         return bytes;
     };
 
-    for (const char* name : {"semicolons.csv", "tabs.txt"}) {
+    // Each with a heading; those of write-addresses.py quote only where a value holds the separator.
+    const QStringList quotedEverywhere{"Quill|Ada|Nib & Co; Ltd|Line one\nLine two|Friends",
+                                       "Ångström|Zoë||Says \"hi\"|Work", "Doe|Jo|Acme|Codes 👩‍💻|"};
+    QStringList addresses{"Quill|Ada|Nib & Co; Ltd|Line one\nLine two|Friends",
+                          "Doe, Jr.|John|Foo, Inc.|Says \"hi\"|Friends,Work", "Ångström|Zoë||Col A\tCol B|Work",
+                          "Roe|Jo; Ann|Acme|Codes 👩‍💻|", "Smith||Bar; Baz, LLC|a, b; c|Work"};
+    QStringList addressesWithoutTab = addresses;
+    addressesWithoutTab[2] = "Ångström|Zoë||Col ACol B|Work"; // LibreOffice drops a tab from a cell
+    const std::vector<std::pair<const char*, QStringList>> files{
+        {"semicolons.csv", quotedEverywhere},
+        {"tabs.txt", quotedEverywhere},
+        {"addresses.python-excel.csv", addresses},
+        {"addresses.python-excel-tab.txt", addresses},
+        {"addresses.python-semicolons.csv", addresses},
+        {"addresses.libreoffice-semicolons.csv", addressesWithoutTab},
+        {"addresses.libreoffice-tabs.csv", addressesWithoutTab},
+    };
+    for (const auto& [name, expected] : files) {
         TestDatabase book;
-        ModalScript script;
-        script.ExpectMessage("Entries imported: 3\nLines skipped: 1\nValues cut or left out: 0");
+        const QString logPath = RVDBAsciiImport::LogPath(book.Database());
+        EXPECT_OK(RvosReplaceFile(logPath, "Line 9 was skipped: an earlier import\n"));
+        ModalScript script; // a heading alone is no error to tell of
         EXPECT_OK(Import(book.Database(), read(name), layout, SilentFeedback(), namer).status);
         QStringList entries;
-        for (const EntryId id : {1, 2, 3}) {
+        for (EntryId id = 1; id <= expected.size(); ++id) {
             const EntryRecord entry = book.Read(id);
             const AddressFields& address = entry.address;
             entries += QStringList{address.last, address.first, address.company, entry.notes.text,
                                    book->WhoCat().Names(entry.categories, book->User().Number()).join(',')}
                            .join('|');
         }
-        EXPECT_THAT(entries, testing::ElementsAre("Quill|Ada|Nib & Co; Ltd|Line one\nLine two|Friends",
-                                                  "Ångström|Zoë||Says \"hi\"|Work", "Doe|Jo|Acme|Codes 👩‍💻|"))
-            << name;
-        EXPECT_EQ(book->EntriesOfType(EntryType::Address).Count(), 3);
+        EXPECT_EQ(entries, expected) << name;
+        EXPECT_EQ(book->EntriesOfType(EntryType::Address).Count(), expected.size()) << name;
         EXPECT_EQ(book->WhoCat().Find(WhoCatKind::PersonalCatName, "Category"), nullptr);
+        EXPECT_FALSE(QFile::exists(logPath)) << name;
     }
 
     TestDatabase book;
@@ -361,6 +407,24 @@ TEST(AsciiTest, ImportsTheSemicolonAndTabFilesOfASpreadsheetAndRefusesItsUtf16On
     script.ExpectMessage(FormatString(Str::FileIsNotUtf8, "UTF-16"));
     EXPECT_EQ(Import(book.Database(), read("utf16.txt"), layout, SilentFeedback(), namer).status, ::Status::Reported);
     EXPECT_EQ(book->EntriesOfType(EntryType::Address).Count(), 0);
+}
+
+TEST(AsciiTest, ImportsAFileOfOneColumnWhateverItsValuesHold)
+{
+    const std::vector<std::pair<QByteArray, QStringList>> cases{
+        {"Quill\nDoe; Jr.\nRoe\n", {"Quill", "Doe; Jr.", "Roe"}},
+        {"Quill; Ada\nDoe; Jr.\nRoe; Jo\n", {"Quill; Ada", "Doe; Jr.", "Roe; Jo"}},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        TestDatabase book;
+        ModalScript script;
+        EXPECT_OK(Import(book.Database(), bytes, {OrdersOf({LastName}), EntryType::Address}).status);
+        QStringList names;
+        for (const EntryId id : {1, 2, 3})
+            names += book.Read(id).address.last;
+        EXPECT_EQ(names, expected);
+        EXPECT_EQ(book->EntriesOfType(EntryType::Address).Count(), 3);
+    }
 }
 
 TEST(AsciiTest, ACancelKeepsTheEntriesOfTheLinesBeforeIt)

@@ -72,7 +72,7 @@ Status RVDBAsciiImport::ImportAll(QIODevice& file, RVTaskFeedbackProtocol& feedb
 
     DelimitedReader reader(file);
     QString problem;
-    if (const Status status = reader.Begin(problem); Failed(status)) {
+    if (const Status status = reader.Begin(problem, mLines.Layout().Columns()); Failed(status)) {
         if (problem.isEmpty())
             return status;
         RVErrorRecord::ShowText(problem);
@@ -141,8 +141,10 @@ std::optional<EntryRecord> RVDBAsciiImport::Take(const DelimitedRecord& line)
     // An empty row of a spreadsheet.
     if (std::ranges::all_of(line.fields, &QString::isEmpty))
         return std::nullopt;
+    // A heading is no fault of the file: it goes into the log only beside another line.
     if (isFirst && mLines.IsHeading(line.fields)) {
-        Skip(line.line, LoadString(Str::LineIsHeading));
+        ++mCounts.skipped;
+        mHeadingLog = FormatString(Str::LogSkipped, line.line, LoadString(Str::LineIsHeading));
         return std::nullopt;
     }
 
@@ -175,8 +177,11 @@ void RVDBAsciiImport::Log(const QString& text)
         mLog.cancelWriting();
         mLogUnopened = true;
     }
-    if (mLog.isOpen())
-        mLog.write(text.toUtf8() + '\n');
+    if (!mLog.isOpen())
+        return;
+    if (!mHeadingLog.isEmpty())
+        mLog.write(std::exchange(mHeadingLog, {}).toUtf8() + '\n');
+    mLog.write(text.toUtf8() + '\n');
 }
 
 void RVDBAsciiImport::TellOfLog()

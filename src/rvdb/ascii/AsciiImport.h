@@ -1,6 +1,6 @@
 // Adds the entries of an ASCII file to the open database, in batches, so that a cancel keeps whole entries only.
 // A bad line is skipped, and so is a heading line. It is logged beside the database, as is every value that had to be
-// cut or left out; an import that logs nothing leaves no log.
+// cut or left out, and then the heading too; an import that logs nothing leaves no log.
 #pragma once
 
 #include "rvdb/ascii/LineImporter.h"
@@ -47,6 +47,7 @@ private:
     LineImporter mLines;
     Counts mCounts;
     QSaveFile mLog;
+    QString mHeadingLog; ///< until another line is logged
     bool mHasBegun = false;
     bool mHasTakenLine = false;
     bool mHasLogged = false;

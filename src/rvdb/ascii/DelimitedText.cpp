@@ -9,6 +9,8 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -19,8 +21,6 @@ using Fault = DelimitedRecord::Fault;
 
 constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kEndOfFileMark = '\x1A';
-constexpr int kSurveyedRecords = 100;
-constexpr qsizetype kMaxFields = 1024;
 constexpr qsizetype kUsualFields = 64;
 constexpr QStringView kLineBreakMarker = u"<cr>";
 
@@ -67,26 +67,48 @@ QString UnicodeEncodingOf(QByteArrayView start)
 /// Just past the quote that closes a quoted field, whose text begins at `at`; nothing if none does.
 std::optional<qsizetype> PastClosingQuote(QByteArrayView text, qsizetype at)
 {
-    while (at < text.size()) {
-        if (text[at++] != '"')
-            continue;
-        if (at == text.size() || text[at] != '"')
+    while ((at = text.indexOf('"', at)) >= 0) {
+        if (++at == text.size() || text[at] != '"')
             return at;
         ++at;
     }
     return std::nullopt;
 }
 
-/// Counts the commas, semicolons and tabs outside quotes in the first records of a text, to tell which of them
-/// separates the fields. A quote opens a field only at its start, after any of the three.
+/// A tab that may separate the fields is no blank.
+bool IsBlank(char c, QByteArrayView separators)
+{
+    return c == ' ' || (c == '\t' && !separators.contains('\t'));
+}
+
+/// Whether the quote at `quote`, which would close a quoted field that began on an earlier line, rather opens a field
+/// of its own line: it stands where a field starts there, and no field ends after it. Then the field before it was
+/// never closed, and costs only the line on which it began.
+bool OpensFieldOfLaterLine(QByteArrayView text, qsizetype quote, QByteArrayView separators)
+{
+    qsizetype before = quote;
+    while (before > 0 && IsBlank(text[before - 1], separators))
+        --before;
+    if (before > 0 && !IsLineEnd(text[before - 1]) && !separators.contains(text[before - 1]))
+        return false;
+    qsizetype after = quote + 1;
+    while (after < text.size() && IsBlank(text[after], separators))
+        ++after;
+    return after < text.size() && !IsLineEnd(text[after]) && !separators.contains(text[after]);
+}
+
+/// Counts the commas, semicolons and tabs outside quotes in each record of a text, to tell which of them separates
+/// the fields. A quote opens a field only at its start, after any of the three. It takes records as the reader does:
+/// one whose quote is never closed, or that is too long, is the line on which it begins, and is refused.
 class SeparatorSurvey
 {
 public:
-    /// `isWhole` when the text is the whole file, so that its last record is complete.
-    SeparatorSurvey(QByteArrayView text, bool isWhole);
+    /// Surveys the records with which the text begins, each once it is whole in the text, or as long as the reader
+    /// takes one to be at most, or runs to the end of the file (`isAtEnd`). Answers how much of the text they took.
+    qsizetype Add(QByteArrayView text, bool isAtEnd);
 
-    /// Nothing when it cannot be told.
-    std::optional<char> Separator() const;
+    /// Nothing when it cannot be told. With one column, a line is one field.
+    std::optional<char> Separator(qsizetype columns) const;
     QString Findings() const;
 
 private:
@@ -100,6 +122,7 @@ private:
             least = std::min(least, count);
             most = std::max(most, count);
         }
+        /// Whether every record has it, as often as each other.
         bool IsSame() const { return least == most && most > 0; }
         QString Text() const
         {
@@ -107,45 +130,54 @@ private:
         }
     };
 
-    /// Whether a record was complete; `at` is moved past it.
-    bool SurveyRecord(QByteArrayView text, qsizetype& at, bool isWhole);
+    /// The end of the record with which the text begins, or nothing for one that is only its first line.
+    std::optional<qsizetype> SurveyRecord(QByteArrayView text);
 
-    int mRecords = 0;
-    bool mHasComma = false;
+    std::int64_t mRecords = 0;
+    bool mIsInRefusedLine = false;
+    Range mCommas;
     Range mSemicolons;
     Range mTabs;
 };
 
-SeparatorSurvey::SeparatorSurvey(QByteArrayView text, bool isWhole)
+qsizetype SeparatorSurvey::Add(QByteArrayView text, bool isAtEnd)
 {
     qsizetype at = 0;
-    while (mRecords < kSurveyedRecords) {
+    for (;;) {
+        if (mIsInRefusedLine) {
+            const auto lineEnd = std::find_if(text.begin() + at, text.end(), IsLineEnd);
+            at = lineEnd - text.begin();
+            mIsInRefusedLine = at == text.size();
+        }
         while (at < text.size() && IsLineEnd(text[at]))
             ++at;
-        if (at == text.size() || (isWhole && text.sliced(at) == QByteArrayView(&kEndOfFileMark, 1)) ||
-            !SurveyRecord(text, at, isWhole))
-            break;
+        const QByteArrayView rest = text.sliced(at);
+        if (rest.isEmpty() || (isAtEnd && rest == QByteArrayView(&kEndOfFileMark, 1)) ||
+            (!isAtEnd && rest.size() < DelimitedReader::kMaxRecordBytes))
+            return at;
+        const std::optional<qsizetype> size =
+            SurveyRecord(rest.first(std::min(rest.size(), DelimitedReader::kMaxRecordBytes)));
+        mIsInRefusedLine = !size;
+        at += size.value_or(0);
     }
 }
 
-bool SeparatorSurvey::SurveyRecord(QByteArrayView text, qsizetype& at, bool isWhole)
+std::optional<qsizetype> SeparatorSurvey::SurveyRecord(QByteArrayView text)
 {
-    const qsizetype start = at;
+    constexpr QByteArrayView kSeparators = ",;\t";
     qsizetype commas = 0;
     qsizetype semicolons = 0;
     qsizetype tabs = 0;
     bool isFieldStart = true;
     bool isBlank = true;
+    qsizetype at = 0;
     for (; at < text.size() && !IsLineEnd(text[at]); ++at) {
         const char c = text[at];
         if (c == '"' && isFieldStart) {
             const std::optional<qsizetype> past = PastClosingQuote(text, at + 1);
-            if (!past) {
-                // As the reader has it, such a record is its first line alone, and it is refused.
-                const auto lineEnd = std::find_if(text.begin() + start, text.end(), IsLineEnd);
-                at = lineEnd - text.begin();
-                return lineEnd != text.end() || isWhole;
-            }
+            const bool spansLines = past && std::any_of(text.begin() + at, text.begin() + *past, IsLineEnd);
+            if (!past || (spansLines && OpensFieldOfLaterLine(text, *past - 1, kSeparators)))
+                return std::nullopt;
             at = *past - 1;
             isFieldStart = isBlank = false;
             continue;
@@ -156,23 +188,36 @@ bool SeparatorSurvey::SurveyRecord(QByteArrayView text, qsizetype& at, bool isWh
         isFieldStart = c == ',' || c == ';' || c == '\t' || (isFieldStart && c == ' ');
         isBlank = isBlank && c == ' ';
     }
-    if (at == text.size() && !isWhole)
-        return false;
+    if (at == DelimitedReader::kMaxRecordBytes)
+        return std::nullopt;
     if (!isBlank) {
         ++mRecords;
-        mHasComma = mHasComma || commas > 0;
+        mCommas.Add(commas);
         mSemicolons.Add(semicolons);
         mTabs.Add(tabs);
     }
-    return true;
+    return at;
 }
 
-std::optional<char> SeparatorSurvey::Separator() const
+// A file of one column may have any of them in a value. Else the one that every record has equally often, with a
+// comma first, as the program writes and as most spreadsheets do; a semicolon or tab file may have commas in its
+// values, unquoted. A file in which none agrees is read with commas when it has one, as its fields then most likely
+// are, or when it has none of the three.
+std::optional<char> SeparatorSurvey::Separator(qsizetype columns) const
 {
-    if (mHasComma || (mSemicolons.most == 0 && mTabs.most == 0))
+    const std::array<std::pair<char, const Range*>, 3> ranges{{{',', &mCommas}, {';', &mSemicolons}, {'\t', &mTabs}}};
+    if (columns <= 1) {
+        for (const auto& [separator, range] : ranges) {
+            if (range->most == 0)
+                return separator;
+        }
+    }
+    if (mCommas.IsSame())
         return ',';
     if (mSemicolons.IsSame() != mTabs.IsSame())
         return mSemicolons.IsSame() ? ';' : '\t';
+    if (mCommas.most > 0 || (mSemicolons.most == 0 && mTabs.most == 0))
+        return ',';
     return std::nullopt;
 }
 
@@ -206,7 +251,8 @@ private:
     Fault Unbounded(Fault fault);
     void SkipBlanks();
     Field ScanPlain();
-    std::optional<Field> ScanQuoted();
+    /// Nothing for a faulty field; `isUnclosed` then tells whether it was never closed.
+    std::optional<Field> ScanQuoted(bool& isUnclosed);
 
     QByteArrayView mText;
     char mSeparator;
@@ -219,15 +265,14 @@ Fault RecordScanner::Scan()
 {
     for (;; ++mAt) {
         SkipBlanks();
-        const std::optional<Field> field = IsAt('"') ? ScanQuoted() : ScanPlain();
-        // A quote that is closed too early ends the record on the line where it is closed; one that is never closed
-        // would swallow all that follows.
-        if (!field && mAt == mText.size())
-            return Unbounded(Fault::BadQuotes);
+        bool isUnclosed = false;
+        const std::optional<Field> field = IsAt('"') ? ScanQuoted(isUnclosed) : ScanPlain();
+        // A quote that is closed too early ends the record on the line where it is closed. One that is never closed
+        // would swallow all that follows, and so would one taken to be closed by a quote that opens a later field.
         if (!field)
-            return Fault::BadQuotes;
+            return isUnclosed ? Unbounded(Fault::BadQuotes) : Fault::BadQuotes;
         mFields.append(*field);
-        if (mAt >= DelimitedReader::kMaxRecordBytes || mFields.size() > kMaxFields)
+        if (mAt >= DelimitedReader::kMaxRecordBytes || mFields.size() > DelimitedReader::kMaxFields)
             return Unbounded(Fault::TooLong);
         if (!IsAt(mSeparator))
             return mText.first(mAt).contains('\0') ? Fault::NotText : Fault::None;
@@ -241,10 +286,9 @@ Fault RecordScanner::Unbounded(Fault fault)
     return fault;
 }
 
-// A tab that separates the fields is no blank.
 void RecordScanner::SkipBlanks()
 {
-    while (IsAt(' ') || (mSeparator != '\t' && IsAt('\t')))
+    while (mAt < mText.size() && IsBlank(mText[mAt], QByteArrayView(&mSeparator, 1)))
         ++mAt;
 }
 
@@ -256,9 +300,10 @@ RecordScanner::Field RecordScanner::ScanPlain()
     return {mText.sliced(start, mAt - start).trimmed(), false};
 }
 
-std::optional<RecordScanner::Field> RecordScanner::ScanQuoted()
+std::optional<RecordScanner::Field> RecordScanner::ScanQuoted(bool& isUnclosed)
 {
     const qsizetype start = ++mAt;
+    const int lineBreaksBefore = mLineBreaks;
     while (mAt < mText.size()) {
         const char c = mText[mAt++];
         if (c == '\n' || (c == '\r' && !IsAt('\n'))) {
@@ -266,11 +311,17 @@ std::optional<RecordScanner::Field> RecordScanner::ScanQuoted()
         } else if (c == '"' && IsAt('"')) {
             ++mAt;
         } else if (c == '"') {
-            const Field field{mText.sliced(start, mAt - 1 - start), true};
+            const qsizetype quote = mAt - 1;
+            const Field field{mText.sliced(start, quote - start), true};
             SkipBlanks();
-            return IsAtFieldEnd() ? std::optional(field) : std::nullopt;
+            if (IsAtFieldEnd())
+                return field;
+            isUnclosed =
+                mLineBreaks > lineBreaksBefore && OpensFieldOfLaterLine(mText, quote, QByteArrayView(&mSeparator, 1));
+            return std::nullopt;
         }
     }
+    isUnclosed = true;
     return std::nullopt;
 }
 
@@ -340,22 +391,51 @@ Status DelimitedReader::Next(DelimitedRecord& record)
     return SkipLine();
 }
 
-Status DelimitedReader::Begin(QString& problem)
+Status DelimitedReader::Begin(QString& problem, qsizetype columns)
 {
+    const qint64 origin = mFile.pos();
     if (const Status status = Refill(); Failed(status))
         return status;
     if (const QString encoding = UnicodeEncodingOf(mBuffer); !encoding.isEmpty()) {
         problem = FormatString(Str::FileIsNotUtf8, encoding);
         return Status::BadArgument;
     }
-    const SeparatorSurvey survey(Ahead(), mIsAtEnd);
-    const std::optional<char> separator = survey.Separator();
+
+    // The whole file, in the buffer that reads it, and then from its start again; what cannot be read again is
+    // surveyed as far as the buffer holds it.
+    SeparatorSurvey survey;
+    if (mFile.isSequential()) {
+        survey.Add(Ahead(), mIsAtEnd);
+    } else {
+        for (;;) {
+            mPosition += survey.Add(Ahead(), mIsAtEnd);
+            if (mIsAtEnd)
+                break;
+            if (const Status status = Refill(); Failed(status))
+                return status;
+        }
+        if (const Status status = Rewind(origin); Failed(status))
+            return status;
+    }
+
+    const std::optional<char> separator = survey.Separator(columns);
     if (!separator) {
         problem = survey.Findings();
         return Status::BadArgument;
     }
     mSeparator = *separator;
     return Status::Ok;
+}
+
+Status DelimitedReader::Rewind(qint64 origin)
+{
+    if (!mFile.seek(origin))
+        return Status::FileError;
+    mBuffer.clear();
+    mPosition = 0;
+    mDropped = 0;
+    mIsAtEnd = false;
+    return Refill();
 }
 
 // Afterwards the buffer holds the longest possible record, or the rest of the file.

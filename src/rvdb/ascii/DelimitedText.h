@@ -28,18 +28,22 @@ struct DelimitedRecord
 };
 
 /// Reads a file of any size in a buffer of a fixed one. A faulty record costs the lines it spans, and a quote that is
-/// never closed only its own line, so that a stray quote does not swallow the good lines after it.
+/// never closed only its own line, so that a stray quote does not swallow the good lines after it; the quote with
+/// which a field of a later line begins does not close it.
 class DelimitedReader
 {
 public:
     static constexpr qsizetype kMaxRecordBytes = 1 << 20;
+    static constexpr qsizetype kMaxFields = 1024;
 
     explicit DelimitedReader(QIODevice& file) : mFile(file) {}
 
-    /// Tells the separator from the first lines, before any record is read; without it, commas separate the fields.
+    /// Tells the separator from all the records of the file (of one that cannot be read twice, from those that the
+    /// buffer holds), before any is read; without it, commas separate the fields. `columns` is the most fields that a
+    /// record is to have; with one, each line is read as one field.
     /// Fails with Status::BadArgument, and `problem` saying what was found, for a file in UTF-16 or UTF-32 or one
     /// whose separator cannot be told.
-    Status Begin(QString& problem);
+    Status Begin(QString& problem, qsizetype columns = kMaxFields);
     char Separator() const { return mSeparator; }
 
     /// Status::End after the last record. Empty lines are passed over.
@@ -49,6 +53,8 @@ public:
 private:
     QByteArrayView Ahead() const { return QByteArrayView(mBuffer).sliced(mPosition); }
     Status Refill();
+    /// Reads again from `origin`.
+    Status Rewind(qint64 origin);
     Status SkipLine();
 
     QIODevice& mFile;

@@ -29,6 +29,16 @@ bool Take(const std::optional<Value>& reading, const auto& store)
 
 } // namespace
 
+qsizetype ImportLayout::Columns() const
+{
+    if (type)
+        return static_cast<qsizetype>(orders[*type].size());
+    std::size_t most = 0;
+    for (const EntryType each : kAsciiTypes)
+        most = std::max(most, orders[each].size());
+    return static_cast<qsizetype>(most);
+}
+
 LineImporter::LineImporter(MNDatabase& database, ImportLayout layout, RVFieldNamer namer)
     : mDatabase(database),
       mLayout(std::move(layout)),

@@ -18,6 +18,9 @@ struct ImportLayout
 {
     FieldOrders orders;
     std::optional<EntryType> type; ///< nothing for a mixed file, whose lines have a Type field
+
+    /// The most fields that a line has.
+    qsizetype Columns() const;
 };
 
 class LineImporter
@@ -31,6 +34,8 @@ public:
     /// Whether each field names the field of its column, as the first line of a spreadsheet may. Empty fields at the
     /// end are passed over.
     bool IsHeading(const QStringList& fields) const;
+
+    const ImportLayout& Layout() const { return mLayout; }
 
     /// About the last line: why it is bad, or else which of its values were cut or left out.
     const QStringList& Remarks() const { return mRemarks; }
