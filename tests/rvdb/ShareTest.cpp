@@ -5,6 +5,7 @@
 #include "rvdb/TextIndexer.h"
 #include "rvdb/ascii/AsciiImport.h"
 #include "rvdb/rebuild/Rebuilder.h"
+#include "support/LocklessMount.h"
 #include "support/ModalScript.h"
 #include "support/Printers.h"
 #include "support/TestDatabase.h"
@@ -13,14 +14,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -46,25 +44,22 @@ class LocklessShare : public testing::Test
 protected:
     void SetUp() override
     {
-        if (geteuid() != 0 || !QFile::exists("/dev/fuse") || QStandardPaths::findExecutable("bindfs").isEmpty())
-            GTEST_SKIP() << "mounting with bindfs needs root and FUSE";
+        if (!LocklessMount::IsPossible())
+            GTEST_SKIP() << LocklessMount::kWhyNot;
     }
 
     void TearDown() override
     {
         sessions.clear();
-        for (const QString& mount : mounts)
-            QProcess::execute("umount", {mount});
+        share.reset();
     }
 
     /// A mount of the installation without lock forwarding; answers its boot path.
     QString Mount(const TestDatabase& book)
     {
-        const QString mount = QDir(mountsFolder.path()).filePath(QString::number(mounts.size()));
-        EXPECT_TRUE(QDir().mkpath(mount));
-        EXPECT_EQ(QProcess::execute("bindfs", {book.BootPath(), mount}), 0);
-        mounts.append(mount);
-        return mount + u'/';
+        if (!share)
+            share.emplace();
+        return share->Mount(book.BootPath());
     }
 
     MNDatabase& Session(const QString& bootPath, const QString& user, const QString& name = TestDatabase::kName)
@@ -88,8 +83,7 @@ protected:
         return entry.Write();
     }
 
-    QTemporaryDir mountsFolder;
-    QStringList mounts;
+    std::optional<LocklessMount> share;
     RVDBListener listener;
     std::vector<std::unique_ptr<MNDatabase>> sessions;
 };
@@ -267,8 +261,6 @@ TEST_F(LocklessShare, NoCommandWritesTheFilesOfADatabaseThroughIt)
                 EXPECT_TRUE(script.IsDone());
             }
             TearDown();
-            sessions.clear();
-            mounts.clear();
         }
     }
 }
