@@ -246,7 +246,8 @@ void MNEntryModify::SetupButtons()
     EnableControl(AddAnother, mayAdd);
     EnableControl(Duplicate, mayAdd);
     EnableControl(Delete, mDraft.MayDelete());
-    EnableControl(Customize, isSingle);
+    // What it sets for the entry would be lost with an entry that is not saved.
+    EnableControl(Customize, isSingle && MayModify());
     EnableControl(Tabs, isSingle);
 }
 

@@ -512,8 +512,8 @@ std::set<int> Changeable(MNEntryModify& editor)
     const auto inRows = [](int id, int first, int rows) { return id >= first && id < first + rows; };
     const auto writesAField = [&](int id) {
         return id == DateButton || id == TimeButton || id == Recurring || id == Alarm || id == Notice ||
-               inRows(id, FirstPhoneDescription, kPhoneRows) || inRows(id, FirstDialCodeButton, kPhoneRows) ||
-               inRows(id, FirstEmailDescription, kEmailRows);
+               id == Customize || inRows(id, FirstPhoneDescription, kPhoneRows) ||
+               inRows(id, FirstDialCodeButton, kPhoneRows) || inRows(id, FirstEmailDescription, kEmailRows);
     };
     std::set<int> found;
     auto& tabs = editor.Control<TabStrip>(Tabs);
@@ -596,9 +596,9 @@ TEST_F(SharedAddressEditor, AnEntryThatMayNotBeModifiedTakesNoTyping)
     // What an entry that may be modified shows on the same pages.
     MNEntryModify& editor = Modify(shared.first);
     EXPECT_THAT(Changeable(editor),
-                testing::IsSupersetOf({Last, Company, Salutation, Date, DateButton, Alarm, Notes, FirstWorkField,
-                                       FirstCustomField, FirstPhoneNumber, FirstPhoneDescription, FirstDialCodeButton,
-                                       FirstEmailAddress, FirstEmailDescription}));
+                testing::IsSupersetOf({Last, Company, Salutation, Date, DateButton, Alarm, Customize, Notes,
+                                       FirstWorkField, FirstCustomField, FirstPhoneNumber, FirstPhoneDescription,
+                                       FirstDialCodeButton, FirstEmailAddress, FirstEmailDescription}));
     ASSERT_TRUE(Closes(editor, Ctl::Cancel));
     MNEntryModify& call = Modify(shared.second);
     EXPECT_THAT(Changeable(call), testing::IsSupersetOf({Party, Number, Date, DateButton, Time, TimeButton, Length,
