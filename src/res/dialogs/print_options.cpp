@@ -185,17 +185,23 @@ DialogTemplate EnvelopesPage()
     return {Dlg::EnvelopesPage, "Envelopes", Column{sender, Row{OptionGroup(), AddressGroup(), options}}};
 }
 
-Row HeadingRow(const char* caption, int edit, int limit, int left, int right, int centered)
+/// The alignment buttons of the three rows show the same captions, so a screen reader hears each with its row.
+Row HeadingRow(const char* caption, const char* row, int edit, int limit, int left, int right, int centered)
 {
+    const auto aligned = [&](int id, const char* text, const char* side) {
+        const QByteArray name = QByteArray(row) + ' ' + side;
+        return RadioButton{id, text, Named{name.constData()}};
+    };
     return {Text{caption}, TextEdit{edit, Width::Chars(22), Limit{limit}, Grows},
-            Radios{Row{RadioButton{left, "Left"}, RadioButton{right, "Right"}, RadioButton{centered, "Centered"}}}};
+            Radios{Row{aligned(left, "Left", "left"), aligned(right, "Right", "right"),
+                       aligned(centered, "Centered", "centered")}}};
 }
 
 DialogTemplate CustomReportPage()
 {
-    const Grid headings{HeadingRow("&Title:", TitleText, 35, TitleLeft, TitleRight, TitleCentered),
-                        HeadingRow("H&eader:", HeaderText, 60, HeaderLeft, HeaderRight, HeaderCentered),
-                        HeadingRow("F&ooter:", FooterText, 60, FooterLeft, FooterRight, FooterCentered)};
+    const Grid headings{HeadingRow("&Title:", "Title", TitleText, 35, TitleLeft, TitleRight, TitleCentered),
+                        HeadingRow("H&eader:", "Header", HeaderText, 60, HeaderLeft, HeaderRight, HeaderCentered),
+                        HeadingRow("F&ooter:", "Footer", FooterText, 60, FooterLeft, FooterRight, FooterCentered)};
     const Group amount{"Amount of Text",
                        Column{RadioButton{CriticalText, "Critical"}, RadioButton{FullText, "Full"},
                               RadioButton{FullTextPerPage, "Full 1/Page"}, RadioButton{OnlyText, "Text Only"}}};
