@@ -1,8 +1,12 @@
 // Checks every table and template of res/, here where the control kinds of all rooms are linked in.
 #include "platform/Pictures.h"
+#include "platform/templates/PageFrame.h"
 #include "platform/templates/TemplateBuilder.h"
 #include "res/MenuTemplate.h"
 #include "res/Strings.h"
+#include "res/ids/AddressFormats.h"
+#include "res/ids/EntryEditor.h"
+#include "res/ids/Search.h"
 #include "support/Input.h"
 #include "support/Printers.h"
 
@@ -13,7 +17,9 @@
 #include <QLabel>
 #include <QLayout>
 
+#include <map>
 #include <set>
+#include <tuple>
 
 using testing::IsEmpty;
 
@@ -79,6 +85,16 @@ void CheckLinedUp(const QWidget& widget)
         << Describe(widget) << " does not start where " << Describe(*buddy) << " below it does";
 }
 
+/// What a screen reader hears, own-drawn controls and picture buttons included.
+bool IsOperated(const QAccessibleInterface* accessible)
+{
+    static constexpr QAccessible::Role kOperated[] = {
+        QAccessible::Button,   QAccessible::ButtonMenu, QAccessible::SpinBox,     QAccessible::Slider,
+        QAccessible::Table,    QAccessible::List,       QAccessible::PageTabList, QAccessible::EditableText,
+        QAccessible::ComboBox, QAccessible::CheckBox,   QAccessible::RadioButton, QAccessible::ProgressBar};
+    return accessible && std::ranges::count(kOperated, accessible->role()) > 0;
+}
+
 void CheckNamed(const QWidget& widget)
 {
     const auto* button = qobject_cast<const QAbstractButton*>(&widget);
@@ -86,13 +102,8 @@ void CheckNamed(const QWidget& widget)
     const bool hasName = !widget.accessibleName().isEmpty() || (button && !button->text().isEmpty());
     EXPECT_TRUE(!isInput || hasName) << Describe(widget) << " has neither a label nor an accessible name";
 
-    // What a screen reader hears, own-drawn controls and picture buttons included.
-    static constexpr QAccessible::Role kOperated[] = {
-        QAccessible::Button,   QAccessible::ButtonMenu, QAccessible::SpinBox,     QAccessible::Slider,
-        QAccessible::Table,    QAccessible::List,       QAccessible::PageTabList, QAccessible::EditableText,
-        QAccessible::ComboBox, QAccessible::CheckBox,   QAccessible::RadioButton, QAccessible::ProgressBar};
     const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&widget));
-    const bool isOperated = accessible && std::ranges::count(kOperated, accessible->role()) > 0;
+    const bool isOperated = IsOperated(accessible);
     EXPECT_TRUE(!isOperated || !accessible->text(QAccessible::Name).isEmpty())
         << Describe(widget) << " has no name for a screen reader";
 
@@ -130,6 +141,80 @@ void CheckPlacement(const QWidget& host)
         if (qobject_cast<const QGroupBox*>(widget))
             CheckPlacement(*widget);
     }
+}
+
+/// Rows that their window names after what they show once it is open: a phone row after its description, a field
+/// after its label. The tests of those windows check the names.
+bool IsNamedByItsWindow(DlgId owner, int id)
+{
+    struct Rows
+    {
+        DlgId owner;
+        int first;
+        int count;
+    };
+    using namespace entry_editor;
+    constexpr int kPhoneRows = FirstPhoneDescription - FirstPhoneNumber;
+    static const Rows kRows[] = {{Dlg::PhoneNumbersPage, FirstPhoneDescription, kPhoneRows},
+                                 {Dlg::PhoneNumbersPage, FirstDialButton, kPhoneRows},
+                                 {Dlg::PhoneNumbersPage, FirstDialCodeButton, kPhoneRows},
+                                 {Dlg::AddressLayout, address_layout::FirstDisplayName, address_layout::kVisibleRows},
+                                 {Dlg::CustomSearch, custom_search::FirstCustomEdit, custom_search::kCustomRows}};
+    return std::ranges::any_of(kRows, [&](const Rows& rows) {
+        return rows.owner == owner && id >= rows.first && id < rows.first + rows.count;
+    });
+}
+
+/// The group, role and name of a control.
+using Announced = std::tuple<QString, QAccessible::Role, QString>;
+
+/// What a screen reader announces of each control below `host`: the title of the group around it, its role and its
+/// name. `owner` is the template that placed them; a page's own controls belong to the page.
+void CollectAnnounced(const QWidget& host, DlgId owner, const QString& group,
+                      std::multimap<Announced, std::string>& announced)
+{
+    QWidgetList widgets;
+    CollectPlaced(*host.layout(), widgets);
+    for (const QWidget* widget : widgets) {
+        if (widget->isHidden())
+            continue;
+        const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
+        if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+            CollectAnnounced(*box, owner, box->title().isEmpty() ? group : WithoutMnemonic(box->title()), announced);
+        } else if (const auto* frame = qobject_cast<const PageFrame*>(widget); frame && frame->Page()) {
+            const DlgId page{frame->Page()->objectName().section(u' ', 1).toInt()};
+            CollectAnnounced(*frame->Page(), page, group, announced);
+        } else if (IsOperated(accessible) && !IsNamedByItsWindow(owner, ControlId(*widget))) {
+            announced.emplace(Announced{group, accessible->role(), accessible->text(QAccessible::Name).toCaseFolded()},
+                              Describe(*widget));
+        }
+    }
+}
+
+/// No two controls of one window sound alike. A screen reader tells them apart by their group, their role (a date
+/// and its calendar button share the date's name) and their name.
+void CheckNamedApart(const QDialog& dialog, DlgId id)
+{
+    std::multimap<Announced, std::string> announced;
+    CollectAnnounced(dialog, id, {}, announced);
+    for (auto same = announced.begin(); same != announced.end(); ++same) {
+        const auto next = std::next(same);
+        EXPECT_TRUE(next == announced.end() || next->first != same->first)
+            << same->second << " and " << next->second << " are both read as \""
+            << std::get<2>(same->first).toStdString() << "\" in \"" << std::get<0>(same->first).toStdString() << '"';
+    }
+}
+
+/// The pages that the frame of that id in the tree shows.
+std::vector<DlgId> PagesOf(const tpl::Node& node, int frameId)
+{
+    if (node.id == frameId && !node.pages.empty())
+        return node.pages;
+    for (const tpl::Node& child : node.children) {
+        if (std::vector<DlgId> pages = PagesOf(child, frameId); !pages.empty())
+            return pages;
+    }
+    return {};
 }
 
 /// Adds the ids below `node` to `ids`, and its pages to `pages`.
@@ -187,6 +272,14 @@ TEST(Resources, EveryTemplateIsSound)
         BuildDialog(dialogTemplate, dialog);
         Activate(dialog);
         CheckPlacement(dialog);
+        CheckNamedApart(dialog, id);
+        for (PageFrame* frame : dialog.findChildren<PageFrame*>()) {
+            for (const DlgId page : PagesOf(dialogTemplate.root, ControlId(*frame))) {
+                SCOPED_TRACE("with page " + std::to_string(ToInt(page)));
+                frame->ShowPage(*AllDialogs().Find(page));
+                CheckNamedApart(dialog, id);
+            }
+        }
         EXPECT_EQ(dialog.size().boundedTo(kSmallestScreen), dialog.size());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "entry/timing/ChangeType.h"
 #include "entry/timing/TimingDialog.h"
+#include "platform/templates/TemplateBuilder.h"
 #include "res/ids/Timing.h"
 #include "rvos/Clock.h"
 #include "support/Desktop.h"
@@ -13,7 +14,11 @@
 #include "support/TestDatabase.h"
 #include "ui/edits/Edit.h"
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -50,8 +55,11 @@ TEST_F(Timing, StoppingAndRestartingKeepsWhatWasCounted)
     using namespace timing_information;
     EntryRecord record;
     record.timing = {kStart, 0, 0, false};
-    for (const auto& [button, tenths] : {std::pair(TimerOff, 100), std::pair(TimerOn, 150)}) {
-        script.ExpectDialog(Dlg::TimingInformation, [&, button = button](QDialog& dialog) {
+    // A screen reader says what each button turns on or off.
+    for (const auto& [button, tenths, name] : {std::tuple(TimerOff, 100, "Timer off"), {TimerOn, 150, "Timer on"}}) {
+        script.ExpectDialog(Dlg::TimingInformation, [&, button = button, name = name](QDialog& dialog) {
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(FindControl(dialog, button))->text(QAccessible::Name),
+                      QString(name));
             script.ExpectMessage(Str::StartTooEarly);
             TypeInto(dialog, Date, "dec 31 1986\n");
             TypeText("today");

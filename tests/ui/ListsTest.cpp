@@ -118,6 +118,7 @@ TEST(FieldScroller, TypedTextStaysWithItsItem)
     bar.triggerAction(QScrollBar::SliderPageStepAdd);
     bar.triggerAction(QScrollBar::SliderPageStepAdd);
     EXPECT_EQ(labels[0].text(), "Label 4");
+    EXPECT_EQ(edits[0].accessibleName(), "Label 4") << "a screen reader calls a row by its label";
     edits[0].setText("fourth");
 
     EXPECT_EQ(scroller.GetItem(4), "fourth");

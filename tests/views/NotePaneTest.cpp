@@ -151,6 +151,11 @@ TEST_F(NotePaneTest, ANewOrderSavesTheNoteAndEditingGoesOnAtTheTop)
 {
     book.Modify(adams, [](EntryRecord& record) { record.address.work.zip = "90210"; });
     book.Modify(quill, [](EntryRecord& record) { record.address.work.zip = "10001"; });
+    // By organization this one comes first, before the letter of Adams's tab; by name and by zip code it comes last.
+    book.AddAddress("Zorn", {}, [](EntryRecord& record) {
+        record.address.company = "3M";
+        record.address.work.zip = "99999";
+    });
     workspace.Refresh();
     const un_date_time date = view->GetDate();
     ASSERT_TRUE(date.HasTime());

@@ -143,11 +143,13 @@ DialogTemplate PhoneBookPage()
     return {
         Dlg::PhoneBookPage, "Phone List",
         Column{Row{OptionGroup(), BookLayoutGroup({CheckBox{NameAndOrganization, "Print Both Name && &Organization"}})},
+               // Without its title the radios read only "All" and "1" to "6".
                Group{"Number of Phone Numbers", counts}}};
 }
 
 Node InnerMarginsGroup()
 {
+    // Without its title "Top" and "Left" say neither what they measure nor in what unit.
     return Group{"Margins (inches)", Grid{Row{Text{"Top:"}, RealEdit{InnerTop, kNumberWidth}, Text{"Bottom:"},
                                               RealEdit{InnerBottom, kNumberWidth}},
                                           Row{Text{"Left:"}, RealEdit{InnerLeft, kNumberWidth}, Text{"Right:"},
@@ -156,6 +158,7 @@ Node InnerMarginsGroup()
 
 Node FirstPanelGroup(const char* title)
 {
+    // Without its title "Across" and "Down" would read as counts, not as the place to start at.
     return Group{title,
                  Form{{"Across:", IntEdit{FirstAcross, kNumberWidth}}, {"Down:", IntEdit{FirstDown, kNumberWidth}}}};
 }
@@ -185,17 +188,24 @@ DialogTemplate EnvelopesPage()
     return {Dlg::EnvelopesPage, "Envelopes", Column{sender, Row{OptionGroup(), AddressGroup(), options}}};
 }
 
-Row HeadingRow(const char* caption, int edit, int limit, int left, int right, int centered)
+/// The alignment buttons of the three rows show the same captions, so a screen reader hears each with its row.
+Row HeadingRow(const char* caption, const char* row, int edit, int limit, int left, int right, int centered)
 {
+    const auto aligned = [&](int id, const char* text, const char* side) {
+        const QByteArray name = QByteArray(row) + ' ' + side;
+        return RadioButton{id, text, Named{name.constData()}};
+    };
     return {Text{caption}, TextEdit{edit, Width::Chars(22), Limit{limit}, Grows},
-            Radios{Row{RadioButton{left, "Left"}, RadioButton{right, "Right"}, RadioButton{centered, "Centered"}}}};
+            Radios{Row{aligned(left, "Left", "left"), aligned(right, "Right", "right"),
+                       aligned(centered, "Centered", "centered")}}};
 }
 
 DialogTemplate CustomReportPage()
 {
-    const Grid headings{HeadingRow("&Title:", TitleText, 35, TitleLeft, TitleRight, TitleCentered),
-                        HeadingRow("H&eader:", HeaderText, 60, HeaderLeft, HeaderRight, HeaderCentered),
-                        HeadingRow("F&ooter:", FooterText, 60, FooterLeft, FooterRight, FooterCentered)};
+    const Grid headings{HeadingRow("&Title:", "Title", TitleText, 35, TitleLeft, TitleRight, TitleCentered),
+                        HeadingRow("H&eader:", "Header", HeaderText, 60, HeaderLeft, HeaderRight, HeaderCentered),
+                        HeadingRow("F&ooter:", "Footer", FooterText, 60, FooterLeft, FooterRight, FooterCentered)};
+    // Without its title "Critical" and "Full" mean nothing.
     const Group amount{"Amount of Text",
                        Column{RadioButton{CriticalText, "Critical"}, RadioButton{FullText, "Full"},
                               RadioButton{FullTextPerPage, "Full 1/Page"}, RadioButton{OnlyText, "Text Only"}}};
@@ -213,6 +223,7 @@ DialogTemplate PrintMargins()
     using namespace print_margins;
     const Form margins{
         {"&Top", RealEdit{Top}}, {"&Bottom", RealEdit{Bottom}}, {"&Left", RealEdit{Left}}, {"&Right", RealEdit{Right}}};
+    // Its title gives the unit of the margins.
     return {Dlg::PrintMargins, "Print Margins", Row{Group{"Margins (inches)", margins}, OkCancelHelp{}}};
 }
 
@@ -234,10 +245,15 @@ Node CustomFormFields()
         return Group{title, Grid{Row{Text{first, Width::Chars(8)}, one.With(kNumberWidth)},
                                  Row{Text{second}, other.With(kNumberWidth)}}};
     };
-    const Grid fields{Row{pair("Size (inches)", "Height", RealEdit{LabelHeight}, "Width", RealEdit{LabelWidth}),
-                          pair("Sheet Margins (inches)", "Top", RealEdit{TopMargin}, "Left", RealEdit{LeftMargin})},
-                      Row{pair("Number", "Across", IntEdit{Across}, "Down", IntEdit{Down}),
-                          pair("Gaps (inches)", "Column", RealEdit{ColumnGap}, "Row", RealEdit{RowGap})}};
+    // Each title is read with its fields. This one gives their unit.
+    const Node size = pair("Size (inches)", "Height", RealEdit{LabelHeight}, "Width", RealEdit{LabelWidth});
+    // Without it "Top" and "Left" say neither what they measure nor in what unit.
+    const Node margins = pair("Sheet Margins (inches)", "Top", RealEdit{TopMargin}, "Left", RealEdit{LeftMargin});
+    // Without it "Across" and "Down" would not say that they count the labels.
+    const Node number = pair("Number", "Across", IntEdit{Across}, "Down", IntEdit{Down});
+    // Without it "Column" and "Row" say neither what they measure nor in what unit.
+    const Node gaps = pair("Gaps (inches)", "Column", RealEdit{ColumnGap}, "Row", RealEdit{RowGap});
+    const Grid fields{Row{size, margins}, Row{number, gaps}};
     return Row{Column{fields, CheckBox{Laser, "For use on a &Laser Printer"}}, OkCancelHelp{}};
 }
 

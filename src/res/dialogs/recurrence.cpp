@@ -18,8 +18,10 @@ DialogTemplate RecurringRule()
         Column{Text{"&Interval"}, ComboBox{Interval, intervals, Width::Chars(18)}, Stretch{}},
         Frame{FirstArea, {Dlg::WeekdayBoxesPage, Dlg::OccurrencePage, Dlg::DayOfPeriodPage, Dlg::YearlyDatePage}},
         Frame{SecondArea, {Dlg::FirstWeekPage, Dlg::WeekdayButtonsPage}}, Frame{ThirdArea, {Dlg::MonthPage}}};
-    const Row dates{Label{StartLabel, "&Starting Date"}, DateField{Start, StartButton}, Gap{},
-                    Label{EndLabel, "&Ending Date"},     DateField{End, EndButton},     Stretch{}};
+    // Each calendar button is named after its date, which the other one's balloon would otherwise share.
+    const Row dates{
+        Label{StartLabel, "&Starting Date"}, DateField{Start, StartButton, Named{"Starting Date"}}, Gap{},
+        Label{EndLabel, "&Ending Date"},     DateField{End, EndButton, Named{"Ending Date"}},       Stretch{}};
     return {Dlg::RecurringRule, "Recurring Information",
             Row{Column{pattern, dates},
                 OkCancelHelp{Button{Clear, "Clear", Bmp::Clear, Balloon{Str::BalloonClearOption}}}}};
