@@ -5,15 +5,13 @@
 #include "rvdb/TextIndexer.h"
 #include "rvdb/ascii/AsciiImport.h"
 #include "rvdb/rebuild/Rebuilder.h"
+#include "support/FolderFingerprints.h"
 #include "support/LocklessMount.h"
 #include "support/ModalScript.h"
 #include "support/Printers.h"
 #include "support/TestDatabase.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -21,22 +19,6 @@
 #include <optional>
 
 namespace {
-
-QByteArray Fingerprint(const QString& file)
-{
-    QFile data(file);
-    return data.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(data.readAll(), QCryptographicHash::Sha256)
-                                          : QByteArray();
-}
-
-/// Every file of the folder by name, with its SHA-256.
-std::map<QString, QByteArray> Fingerprints(const QString& folder)
-{
-    std::map<QString, QByteArray> files;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        files[name] = Fingerprint(QDir(folder).filePath(name));
-    return files;
-}
 
 // Mounts of an installation that keep their locks apart, as two computers do on a share whose locks stay with each.
 class LocklessShare : public testing::Test
@@ -167,7 +149,7 @@ TEST_F(LocklessShare, NoCommandWritesTheFilesOfADatabaseThroughIt)
                  .Run({book.folder, TestDatabase::kName, "BAK", {}});
          }},
         {"Delete Database", false, [](MNDatabase& session, const Book&) { return session.DeleteDatabase(); }, true},
-        {"Rename Database, removing the old files", false,
+        {"Remove the files of a database", false,
          [](MNDatabase& session, const Book& book) {
              session.Close();
              return session.RemoveFiles(book.folder, TestDatabase::kName);
@@ -194,7 +176,7 @@ TEST_F(LocklessShare, NoCommandWritesTheFilesOfADatabaseThroughIt)
              const auto namer = [](EntryType, FieldKind kind) { return QString::number(int(kind)); };
              return RVDBAsciiImport(session, {orders, EntryType::Address}, namer).Run(file);
          }},
-        {"Translate", false,
+        {"Add entries in one batch", false,
          [](MNDatabase& session, const Book&) {
              EntryRecord record = session.NewRecord(EntryType::Address);
              record.address.last = "Lost";

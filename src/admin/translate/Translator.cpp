@@ -38,6 +38,9 @@ void Translator::Run(SourceReader& reader, RVTaskFeedbackProtocol& feedback)
 
 Status Translator::TranslateAll(SourceReader& reader, RVTaskFeedbackProtocol& feedback)
 {
+    // Each category and each batch would be refused in turn, and the user told as often.
+    if (const Status refused = mDatabase.RefuseIfReadOnly(); Failed(refused))
+        return refused;
     const RecordLock keepsCategories = mDatabase.WhoCat().LockForAssign(WhoCatSort::Category);
     if (!keepsCategories)
         return Status::Locked;
