@@ -4,6 +4,7 @@
 #include "platform/printing/DesktopPrinters.h"
 #include "platform/printing/QueueOptions.h"
 #include "rvos/File.h"
+#include "support/ModalScript.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -233,6 +234,26 @@ TEST(Printers, AQueuesPpdIsFetchedUnlessTheServerDoesNotAnswerInTime)
     clock.start();
     EXPECT_EQ(DesktopPrinters::PpdOf("Laser", 300ms), "");
     EXPECT_LT(clock.elapsed(), 5'000);
+}
+
+TEST(Printers, ASilentServerLeavesThePdfPrintersAloneAndTheUserIsToldOnce)
+{
+    const FakeServer silent({});
+    ASSERT_OK(WinIni::WriteString(u"devices", u"Archive", "pdf,ARCH"));
+    ModalScript script;
+    script.ExpectMessage("The printing system did not answer in time, so only the PDF printers are listed.");
+    QElapsedTimer clock;
+    clock.start();
+
+    DesktopPrinters printers(300ms, 300ms);
+    const std::vector<PrinterBlock> pdfPrinters{{"PDF Printer", "pdf", "PDF"}, {"Archive", "pdf", "ARCH"}};
+    EXPECT_EQ(printers.Printers(), pdfPrinters);
+    const PrinterBlock laser = kEnvelopeJob.printer;
+    EXPECT_FALSE(printers.Capabilities(laser));
+    EXPECT_EQ(printers.DefaultMode(laser), DeviceMode());
+    EXPECT_EQ(printers.Printers(), pdfPrinters);
+    EXPECT_LT(clock.elapsed(), 5'000);
+    EXPECT_TRUE(script.IsDone());
 }
 
 TEST(Printers, TheManualFeedAndTheEnvelopeFeederAreKnownByTheirKeywordOrTheirLabel)

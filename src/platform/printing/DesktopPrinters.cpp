@@ -6,6 +6,7 @@
 #include "res/Strings.h"
 #include "res/ids/Printing.h"
 #include "rvos/Clock.h"
+#include "rvos/Errors.h"
 #include "rvos/Units.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
-#include <atomic>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -90,22 +91,45 @@ CommandResult Run(const QString& program, const QStringList& arguments, std::chr
     return {{}, complaint.isEmpty() ? FormatString(Str::PrintCommandFailed, program) : complaint};
 }
 
-/// Gets the resource from the printing system's server into the file, giving up when the deadline has passed. The
-/// library's own connection would wait for ever on a server that takes it and never answers.
-http_status_t FetchBefore(QDeadlineTimer deadline, const QByteArray& resource, int file)
+using Connection = std::unique_ptr<http_t, decltype(&httpClose)>;
+
+/// A connection of our own to the printing system's server, which gives up once the deadline has passed. The library's
+/// shared connection would wait for ever on a server that takes it and never answers.
+Connection ConnectBefore(QDeadlineTimer& deadline)
 {
-    const std::unique_ptr<http_t, decltype(&httpClose)> http(
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                     int(std::max<qint64>(deadline.remainingTime(), 0)), nullptr),
-        &httpClose);
-    if (!http)
-        return HTTP_STATUS_ERROR;
+    Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                 int(std::max<qint64>(deadline.remainingTime(), 0)), nullptr),
+                    &httpClose);
     // Asked after each step of silence: 1 waits on, 0 gives up.
-    const auto goOn = [](http_t*, void* limit) {
-        return static_cast<const QDeadlineTimer*>(limit)->hasExpired() ? 0 : 1;
-    };
-    httpSetTimeout(http.get(), kFetchStepSeconds, goOn, &deadline);
-    return cupsGetFd(http.get(), resource.constData(), file);
+    const auto goOn = [](http_t*, void* limit) { return static_cast<QDeadlineTimer*>(limit)->hasExpired() ? 0 : 1; };
+    if (http)
+        httpSetTimeout(http.get(), kFetchStepSeconds, goOn, &deadline);
+    return http;
+}
+
+/// Runs the work on a thread of its own while the windows go on painting under the hourglass; they take no input
+/// meanwhile.
+void WhilePainting(const std::function<void()>& work)
+{
+    const CursorScope hourglass;
+    QEventLoop loop;
+    std::jthread worker([&] {
+        work();
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+/// Whether the server took the connection, or could not be reached, and then gave no answer in time. One that refuses
+/// the connection is not silent: the library learns at once that there is none.
+bool IsSilentFor(std::chrono::milliseconds answerTime)
+{
+    QDeadlineTimer deadline(answerTime);
+    WhilePainting([&deadline] {
+        if (const Connection http = ConnectBefore(deadline))
+            ippDelete(cupsDoRequest(http.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
+    });
+    return deadline.hasExpired();
 }
 
 } // namespace
@@ -117,17 +141,12 @@ QString DesktopPrinters::PpdOf(const QString& queue, std::chrono::milliseconds a
     if (!file.open())
         return {};
     const QByteArray resource = "/printers/" + QUrl::toPercentEncoding(queue) + ".ppd";
-    const QDeadlineTimer deadline(answerTime);
-    std::atomic<http_status_t> status = HTTP_STATUS_NONE;
-    {
-        const CursorScope hourglass;
-        QEventLoop loop;
-        std::jthread asker([&] {
-            status = FetchBefore(deadline, resource, file.handle());
-            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-        });
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    QDeadlineTimer deadline(answerTime);
+    http_status_t status = HTTP_STATUS_ERROR;
+    WhilePainting([&] {
+        if (const Connection http = ConnectBefore(deadline))
+            status = cupsGetFd(http.get(), resource.constData(), file.handle());
+    });
     if (status != HTTP_STATUS_OK || !file.seek(0))
         return {};
     // Only the keywords and the plain words of the labels are read, which Latin-1 keeps whatever the encoding.
@@ -217,11 +236,29 @@ std::optional<PrinterCapabilities> CapabilitiesOf(const QPrinterInfo& info)
 
 } // namespace
 
+bool DesktopPrinters::IsServerSilent()
+{
+    if (mServer.expiry.hasExpired()) {
+        mServer.silent = IsSilentFor(mAnswerTime);
+        mServer.expiry.setRemainingTime(kFactsLifetime);
+        if (!mServer.silent) {
+            mServer.toldOfSilence = false;
+        } else if (!mServer.toldOfSilence) {
+            mServer.toldOfSilence = true;
+            RVErrorRecord::ShowMessage(Str::OnlyPdfPrinters);
+        }
+    }
+    return mServer.silent;
+}
+
 std::vector<PrinterBlock> DesktopPrinters::Printers()
 {
-    QStringList queues = QPrinterInfo::availablePrinterNames();
-    if (const qsizetype preferred = queues.indexOf(QPrinterInfo::defaultPrinterName()); preferred > 0)
-        queues.move(preferred, 0);
+    QStringList queues;
+    if (!IsServerSilent()) {
+        queues = QPrinterInfo::availablePrinterNames();
+        if (const qsizetype preferred = queues.indexOf(QPrinterInfo::defaultPrinterName()); preferred > 0)
+            queues.move(preferred, 0);
+    }
     std::vector<PrinterBlock> printers;
     for (const QString& queue : queues)
         printers.push_back({queue, kCupsDriver, kCupsPort});
@@ -254,6 +291,9 @@ std::optional<PrinterCapabilities> DesktopPrinters::Capabilities(const PrinterBl
 
 const DesktopPrinters::QueueFacts& DesktopPrinters::FactsOf(const QString& queue)
 {
+    static const QueueFacts unknown;
+    if (IsServerSilent())
+        return unknown;
     QueueFacts& facts = mFacts[queue];
     if (facts.expiry.hasExpired()) {
         {

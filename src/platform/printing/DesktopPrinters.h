@@ -1,5 +1,8 @@
 // The printers that CUPS knows, and the PDF printers, which write each job into a folder.
 //
+// A server that takes the connection and never answers would hold Qt's questions for ever, so it is asked first over a
+// connection of our own, which gives up in time; while it is silent, only the PDF printers are listed.
+//
 // There is always the PDF printer named below. The [devices] section of win.ini adds others, as "Name=pdf,PORT", or
 // takes one away, as "Name="; [ports] gives each port its folder, which is otherwise the user's documents folder.
 #pragma once
@@ -44,10 +47,20 @@ private:
         QDeadlineTimer expiry;
     };
 
+    // Whether the server answers, asked as seldom as the queue facts.
+    struct ServerFacts
+    {
+        bool silent = false;
+        bool toldOfSilence = false; // the user has heard of this silence
+        QDeadlineTimer expiry;
+    };
+
+    bool IsServerSilent();
     const QueueFacts& FactsOf(const QString& queue);
     PrintReceipt SubmitToQueue(const PrintRequest& request);
 
     std::chrono::milliseconds mAnswerTime;
     std::chrono::milliseconds mHandOverTime;
+    ServerFacts mServer;
     std::map<QString, QueueFacts> mFacts;
 };

@@ -23,6 +23,7 @@ inline constexpr StrId PlottersNotSupported{35012};
 inline constexpr StrId PrintingSystemDown{35013};
 inline constexpr StrId PrinterStopped{35014};
 inline constexpr StrId PrintingSystemSilent{35015};
+inline constexpr StrId OnlyPdfPrinters{35016};
 
 inline constexpr StrId PreviewCaption{35020};
 inline constexpr StrId PreviewPrint{35021};

@@ -26,6 +26,7 @@ const StringTable kStrings{
     {Str::PrinterStopped, "The printer %s is stopped. The pages wait in its queue until it is started again."},
     {Str::PrintingSystemSilent, "The printing system did not answer in time. The pages may still print on %s: look in "
                                 "its queue before you print them again."},
+    {Str::OnlyPdfPrinters, "The printing system did not answer in time, so only the PDF printers are listed."},
 
     {Str::PreviewCaption, "Print Preview"},
     {Str::PreviewPrint, "&Print"},
