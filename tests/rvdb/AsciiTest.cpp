@@ -136,6 +136,13 @@ TEST(DelimitedTextTest, ReadsEachLineAsOneFieldWhereThereIsOneColumn)
         {"Quill; Ada\nDoe; Jo\n", {"1:Quill; Ada", "2:Doe; Jo"}},
         {"\"Doe, Jr.\"\nQuill; Ada\n", {"1:Doe, Jr.", "2:Quill; Ada"}},
         {"Doe, Jr.\nQuill; Ada\n", {"1:Doe, Jr.", "2:Quill; Ada"}},
+        // A file plainly of several columns is read as such: commas as often in every line, as an export writes
+        // them, or a semicolon or tab as often in every line that stands beside a quoted field.
+        {"\"Doe\",\"John\"\r\n\"Roe\",\"Jo\"\r\n", {"1:Doe|John", "2:Roe|Jo"}},
+        {"Doe,John\nRoe,Jo\n", {"1:Doe|John", "2:Roe|Jo"}},
+        {"\"Doe\";\"John\"\n\"Roe\";\"Jo\"\n", {"1:Doe|John", "2:Roe|Jo"}},
+        {"\"Doe\";John\nRoe;Jo\n", {"1:Doe|John", "2:Roe|Jo"}},
+        {"Doe\t\"John\"\nRoe\tJo\n", {"1:Doe|John", "2:Roe|Jo"}},
     };
     for (const auto& [bytes, records] : cases)
         EXPECT_EQ(Records(bytes, 1), records) << bytes.left(60).toStdString();
