@@ -428,10 +428,12 @@ Status DelimitedReader::Begin(QString& problem, qsizetype columns)
     }
 
     // The whole file, in the buffer that reads it, and then from its start again; what cannot be read again is
-    // surveyed as far as the buffer holds it.
+    // surveyed as far as the buffer holds it, to its last line end, as though that were the end of the file.
     SeparatorSurvey survey;
     if (mFile.isSequential()) {
-        survey.Add(Ahead(), mIsAtEnd);
+        const QByteArrayView held = Ahead();
+        const auto lastLineEnd = std::find_if(held.rbegin(), held.rend(), IsLineEnd);
+        survey.Add(mIsAtEnd ? held : held.first(held.rend() - lastLineEnd), true);
     } else {
         for (;;) {
             mPosition += survey.Add(Ahead(), mIsAtEnd);
