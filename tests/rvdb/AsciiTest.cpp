@@ -16,18 +16,42 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
 
 using enum FieldKind;
 
+/// A file that cannot be read twice, handed over in pieces as a pipe does.
+class Pipe : public QIODevice
+{
+public:
+    static constexpr qint64 kPiece = 1 << 16;
+
+    explicit Pipe(QByteArray bytes) : mBytes(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return std::min(mBytes.size() - mAt, kPiece); }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        size = std::min(size, mBytes.size() - mAt);
+        std::copy_n(mBytes.constData() + mAt, size, data);
+        mAt += size;
+        return size;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray mBytes;
+    qint64 mAt = 0;
+};
+
 /// Each record as "line:field|field", or "line!" for a faulty one and "first-last!" for one of several lines; or else
 /// why the file is refused.
-QStringList Records(QByteArray bytes, qsizetype columns = DelimitedReader::kMaxFields)
+QStringList Records(QIODevice& file, qsizetype columns = DelimitedReader::kMaxFields)
 {
-    QBuffer file(&bytes);
-    file.open(QIODevice::ReadOnly);
     DelimitedReader reader(file);
     if (QString problem; Failed(reader.Begin(problem, columns)))
         return {problem};
@@ -41,6 +65,13 @@ QStringList Records(QByteArray bytes, qsizetype columns = DelimitedReader::kMaxF
             records += (record.lineCount > 1 ? first + '-' + last : first) + '!';
     }
     return records;
+}
+
+QStringList Records(QByteArray bytes, qsizetype columns = DelimitedReader::kMaxFields)
+{
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    return Records(file, columns);
 }
 
 QByteArray Exported(MNDatabase& database, const MNEntrySet& entries, const FieldOrders& orders)
@@ -136,6 +167,13 @@ TEST(DelimitedTextTest, ReadsEachLineAsOneFieldWhereThereIsOneColumn)
         {"Quill; Ada\nDoe; Jo\n", {"1:Quill; Ada", "2:Doe; Jo"}},
         {"\"Doe, Jr.\"\nQuill; Ada\n", {"1:Doe, Jr.", "2:Quill; Ada"}},
         {"Doe, Jr.\nQuill; Ada\n", {"1:Doe, Jr.", "2:Quill; Ada"}},
+        // A file plainly of several columns is read as such: commas as often in every line, as an export writes
+        // them, or a semicolon or tab as often in every line that stands beside a quoted field.
+        {"\"Doe\",\"John\"\r\n\"Roe\",\"Jo\"\r\n", {"1:Doe|John", "2:Roe|Jo"}},
+        {"Doe,John\nRoe,Jo\n", {"1:Doe|John", "2:Roe|Jo"}},
+        {"\"Doe\";\"John\"\n\"Roe\";\"Jo\"\n", {"1:Doe|John", "2:Roe|Jo"}},
+        {"\"Doe\";John\nRoe;Jo\n", {"1:Doe|John", "2:Roe|Jo"}},
+        {"Doe\t\"John\"\nRoe\tJo\n", {"1:Doe|John", "2:Roe|Jo"}},
     };
     for (const auto& [bytes, records] : cases)
         EXPECT_EQ(Records(bytes, 1), records) << bytes.left(60).toStdString();
@@ -157,6 +195,13 @@ TEST(DelimitedTextTest, RefusesAFileWhoseSeparatorOrEncodingCannotBeRead)
     };
     for (const auto& [bytes, problem] : cases)
         EXPECT_EQ(Records(bytes), QStringList{problem}) << bytes.left(60).toStdString();
+
+    // One that cannot be read twice is surveyed as far as the reader's buffer holds it, each line there counted.
+    QByteArray lines = QByteArray("a;b\n").repeated(300'000);
+    lines.replace(4, 4, "c;;\n");
+    Pipe pipe(lines);
+    EXPECT_EQ(Records(pipe).front(),
+              FormatString(Str::SeparatorUnknown, DelimitedReader::kMaxRecordBytes / 4, "1 to 2", "0"));
 }
 
 TEST(DelimitedTextTest, WritesLineBreaksAsMarkersAndMarksTextThatLooksLikeOne)

@@ -37,7 +37,7 @@ const StringTable kStrings{
     {Str::LineIsHeading, "it is a heading, the names of the fields in their columns"},
     {Str::FileIsNotUtf8, "The file is in %s, and cannot be imported.  Save it as UTF-8 and import it again."},
     {Str::SeparatorUnknown,
-     "The file cannot be imported, for what separates its fields cannot be told: none of its %d lines has a "
+     "The file cannot be imported, for what separates its fields cannot be told: none of the %d lines read has a "
      "comma outside quotes, and the number of semicolons in a line is %s, of tabs %s.  Save it with commas, "
      "semicolons or tabs between the fields, the same number in each line."},
     {Str::CountRange, "%d to %d"},

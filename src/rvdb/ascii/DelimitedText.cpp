@@ -138,6 +138,7 @@ private:
     Range mCommas;
     Range mSemicolons;
     Range mTabs;
+    QByteArray mBesideQuotes; ///< those of the three that open or close a quoted field in some record
 };
 
 qsizetype SeparatorSurvey::Add(QByteArrayView text, bool isAtEnd)
@@ -168,6 +169,12 @@ std::optional<qsizetype> SeparatorSurvey::SurveyRecord(QByteArrayView text)
     qsizetype commas = 0;
     qsizetype semicolons = 0;
     qsizetype tabs = 0;
+    char fieldOpener = 0; ///< the separator before the field that starts here, if any
+    QVarLengthArray<char, 3> besideQuotes;
+    const auto noteBesideQuote = [&](char c) {
+        if (kSeparators.contains(c) && !besideQuotes.contains(c))
+            besideQuotes.append(c);
+    };
     bool isFieldStart = true;
     bool isBlank = true;
     qsizetype at = 0;
@@ -180,12 +187,20 @@ std::optional<qsizetype> SeparatorSurvey::SurveyRecord(QByteArrayView text)
                 return std::nullopt;
             at = *past - 1;
             isFieldStart = isBlank = false;
+            qsizetype next = *past;
+            while (next < text.size() && text[next] == ' ')
+                ++next;
+            noteBesideQuote(fieldOpener);
+            if (next < text.size())
+                noteBesideQuote(text[next]);
             continue;
         }
         commas += c == ',';
         semicolons += c == ';';
         tabs += c == '\t';
-        isFieldStart = c == ',' || c == ';' || c == '\t' || (isFieldStart && c == ' ');
+        if (kSeparators.contains(c))
+            fieldOpener = c;
+        isFieldStart = kSeparators.contains(c) || (isFieldStart && c == ' ');
         isBlank = isBlank && c == ' ';
     }
     if (at == DelimitedReader::kMaxRecordBytes)
@@ -195,18 +210,29 @@ std::optional<qsizetype> SeparatorSurvey::SurveyRecord(QByteArrayView text)
         mCommas.Add(commas);
         mSemicolons.Add(semicolons);
         mTabs.Add(tabs);
+        for (const char separator : besideQuotes) {
+            if (!mBesideQuotes.contains(separator))
+                mBesideQuotes += separator;
+        }
     }
     return at;
 }
 
-// A file of one column may have any of them in a value. Else the one that every record has equally often, with a
-// comma first, as the program writes and as most spreadsheets do; a semicolon or tab file may have commas in its
-// values, unquoted. A file in which none agrees is read with commas when it has one, as its fields then most likely
-// are, or when it has none of the three.
+// The one that every record has equally often, with a comma first, as the program writes and as most spreadsheets
+// do; a semicolon or tab file may have commas in its values, unquoted. A file in which none agrees is read with commas
+// when it has one, as its fields then most likely are, or when it has none of the three.
+// A file of one column may have a semicolon or a tab in any value, even in each. So, unless its commas agree, it is
+// read with a semicolon or tab only where the file is plainly delimited by it: every record has it equally often and
+// it opens or closes a quoted field somewhere. Else with the first of the three that no record has, so that a line is
+// one field.
 std::optional<char> SeparatorSurvey::Separator(qsizetype columns) const
 {
     const std::array<std::pair<char, const Range*>, 3> ranges{{{',', &mCommas}, {';', &mSemicolons}, {'\t', &mTabs}}};
-    if (columns <= 1) {
+    if (columns <= 1 && !mCommas.IsSame()) {
+        for (const auto& [separator, range] : ranges) {
+            if (range->IsSame() && mBesideQuotes.contains(separator))
+                return separator;
+        }
         for (const auto& [separator, range] : ranges) {
             if (range->most == 0)
                 return separator;
@@ -402,10 +428,12 @@ Status DelimitedReader::Begin(QString& problem, qsizetype columns)
     }
 
     // The whole file, in the buffer that reads it, and then from its start again; what cannot be read again is
-    // surveyed as far as the buffer holds it.
+    // surveyed as far as the buffer holds it, to its last line end, as though that were the end of the file.
     SeparatorSurvey survey;
     if (mFile.isSequential()) {
-        survey.Add(Ahead(), mIsAtEnd);
+        const QByteArrayView held = Ahead();
+        const auto lastLineEnd = std::find_if(held.rbegin(), held.rend(), IsLineEnd);
+        survey.Add(mIsAtEnd ? held : held.first(held.rend() - lastLineEnd), true);
     } else {
         for (;;) {
             mPosition += survey.Add(Ahead(), mIsAtEnd);
