@@ -18,6 +18,12 @@ int CountRecordRead(unsigned /*event*/, void* reads, void* /*statement*/, void* 
     return 0;
 }
 
+int CountCommit(void* commits)
+{
+    ++*static_cast<int*>(commits);
+    return 0; // lets it commit
+}
+
 } // namespace
 
 SQLite::Database BareConnection(const MNDatabase& database, int flags)
@@ -42,6 +48,16 @@ RecordReads::RecordReads(MNDatabase& database) : mConnection(database.GetStore()
 RecordReads::~RecordReads()
 {
     sqlite3_trace_v2(mConnection, 0, nullptr, nullptr);
+}
+
+Commits::Commits(MNDatabase& database) : mConnection(database.GetStore().Sql().getHandle())
+{
+    sqlite3_commit_hook(mConnection, CountCommit, &mCount);
+}
+
+Commits::~Commits()
+{
+    sqlite3_commit_hook(mConnection, nullptr, nullptr);
 }
 
 WrittenRows::WrittenRows(const MNDatabase& filled)

@@ -30,6 +30,21 @@ private:
     int mCount = 0;
 };
 
+/// Counts the transactions that the engine commits while it exists.
+class Commits
+{
+public:
+    explicit Commits(MNDatabase& database);
+    ~Commits();
+    Q_DISABLE_COPY_MOVE(Commits)
+
+    int Count() const { return mCount; }
+
+private:
+    sqlite3* mConnection;
+    int mCount = 0;
+};
+
 /// The rows that adding entries wrote into a database, read once to be inserted again by SQLite alone.
 class WrittenRows
 {

@@ -254,9 +254,9 @@ BENCHMARK(BareIds)->Unit(benchmark::kMillisecond);
 BENCHMARK(IndexedWordSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareLikeScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareWordIndex)->Unit(benchmark::kMillisecond);
-// Close to its target, so that a busy moment does not decide it.
-BENCHMARK(WordSearchAfterImport)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareLikeAfterImport)->Repetitions(3)->Unit(benchmark::kMillisecond);
+// Close to its target: the two take turns, so that a busy moment slows both alike.
+const Turns kAfterImport{
+    20, {{"WordSearchAfterImport", WordSearchAfterImport, {}}, {"BareLikeAfterImport", BareLikeAfterImport, {}}}};
 BENCHMARK(SelectAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BulkAdd)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareInserts)->Iterations(2)->Unit(benchmark::kMillisecond);
