@@ -149,9 +149,12 @@ void BareImportGrowth(benchmark::State& state)
 // A run of half a second or less is easily decided by other work on the machine.
 BENCHMARK(AsciiExport)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareExport)->Iterations(10)->Unit(benchmark::kMillisecond);
-// Other work on the machine slows a run by half or more, and slows the import most, for it cuts its batches at a
-// second: so that a growth is not decided by what else ran beside each side, the four sides take turns, each once a
-// turn.
+// Other work on the machine slows a run by half and more, and the import of 100,000 most: a batch stops growing once it
+// has taken a second, so that slowed it commits seven or eight times instead of six (its counter `commits`), and each
+// commit writes again the index pages that its batch touched. So that the growth is not decided by what ran beside one
+// side, the four sides take turns, each once a turn, and of each the fastest turn counts. On fifteen cores busy with
+// other builds and tests, six runs in a row read 0.92 to 1.07 x; three repetitions of each side one after the other
+// had read 0.92 and 1.14 x in two runs there.
 const Turns kGrowth{12,
                     {{"ImportGrowth", ImportGrowth, kAddresses / 10},
                      {"BareImportGrowth", BareImportGrowth, kAddresses / 10},

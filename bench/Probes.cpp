@@ -40,7 +40,9 @@ void BareIdScan(const MNDatabase& database)
         benchmark::DoNotOptimize(ids.getColumn(0).getInt());
 }
 
-RecordReads::RecordReads(MNDatabase& database) : mConnection(database.GetStore().Sql().getHandle())
+EngineCount::EngineCount(MNDatabase& database) : mConnection(database.GetStore().Sql().getHandle()) {}
+
+RecordReads::RecordReads(MNDatabase& database) : EngineCount(database)
 {
     sqlite3_trace_v2(mConnection, SQLITE_TRACE_STMT, CountRecordRead, &mCount);
 }
@@ -50,7 +52,7 @@ RecordReads::~RecordReads()
     sqlite3_trace_v2(mConnection, 0, nullptr, nullptr);
 }
 
-Commits::Commits(MNDatabase& database) : mConnection(database.GetStore().Sql().getHandle())
+Commits::Commits(MNDatabase& database) : EngineCount(database)
 {
     sqlite3_commit_hook(mConnection, CountCommit, &mCount);
 }

@@ -14,8 +14,8 @@
 #include <string>
 #include <variant>
 
-/// A benchmark is named by its function and arguments. Real time per iteration is compared; of a benchmark repeated,
-/// its fastest repetition, which other work on the machine slowed least.
+/// A benchmark is named by its function and arguments. Real time per iteration is compared; of a benchmark repeated or
+/// run by turns, its fastest run, which other work on the machine slowed least.
 struct Ratio
 {
     std::string work;
