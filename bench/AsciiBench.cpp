@@ -153,8 +153,9 @@ BENCHMARK(BareExport)->Iterations(10)->Unit(benchmark::kMillisecond);
 // has taken a second, so that slowed it commits seven or eight times instead of six (its counter `commits`), and each
 // commit writes again the index pages that its batch touched. So that the growth is not decided by what ran beside one
 // side, the four sides take turns, each once a turn, and of each the fastest turn counts. On fifteen cores busy with
-// other builds and tests, six runs in a row read 0.92 to 1.07 x; three repetitions of each side one after the other
-// had read 0.92 and 1.14 x in two runs there.
+// other builds and tests, nine runs of ten in a row read 0.92 to 1.07 x, and the tenth, through which no import of
+// 100,000 committed fewer than seven times, 1.15 x; three repetitions of each side one after the other had read 0.92
+// and 1.14 x in two runs there.
 const Turns kGrowth{12,
                     {{"ImportGrowth", ImportGrowth, kAddresses / 10},
                      {"BareImportGrowth", BareImportGrowth, kAddresses / 10},

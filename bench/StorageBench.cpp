@@ -255,7 +255,7 @@ BENCHMARK(IndexedWordSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareLikeScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareWordIndex)->Unit(benchmark::kMillisecond);
 // Close to its target: the two take turns, so that a busy moment slows both alike, and of each the fastest of twenty
-// counts. On fifteen cores busy with other builds and tests, six runs in a row read 0.87 to 0.90 x; three repetitions
+// counts. On fifteen cores busy with other builds and tests, ten runs in a row read 0.83 to 0.90 x; three repetitions
 // of each one after the other had read 0.68 and 0.78 x in two runs there, for the scan alone took 385 or 437 ms.
 const Turns kAfterImport{
     20, {{"WordSearchAfterImport", WordSearchAfterImport, {}}, {"BareLikeAfterImport", BareLikeAfterImport, {}}}};
