@@ -126,10 +126,10 @@ Targets::Targets(std::initializer_list<Target> targets)
 Turns::Turns(int turns, std::initializer_list<Turn> benchmarks)
 {
     for (int turn = 0; turn < turns; ++turn) {
-        for (const Turn& benchmark : benchmarks) {
-            benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(benchmark.name, benchmark.work);
-            if (benchmark.argument)
-                registered->Arg(*benchmark.argument);
+        for (const Turn& side : benchmarks) {
+            benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(side.name, side.work);
+            if (side.argument)
+                registered->Arg(*side.argument);
             registered->Iterations(1)->Unit(benchmark::kMillisecond);
         }
     }
