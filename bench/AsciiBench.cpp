@@ -15,6 +15,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -78,13 +79,22 @@ void BareExport(benchmark::State& state)
     }
 }
 
+// The sample of that many addresses, exported once a run.
+QTemporaryFile& ExportedSample(int addresses)
+{
+    static std::map<int, QTemporaryFile> files;
+    const auto [exported, isNew] = files.try_emplace(addresses);
+    if (isNew)
+        ExportAddresses(*OpenSample(addresses), exported->second);
+    return exported->second;
+}
+
 const auto kNoNames = [](EntryType, FieldKind) { return QString(); };
 
 // A list is open meanwhile, and shows its first page when the import is done. The argument is the number of addresses.
 void ImportGrowth(benchmark::State& state)
 {
-    QTemporaryFile file;
-    ExportAddresses(*OpenSample(static_cast<int>(state.range(0))), file);
+    QTemporaryFile& file = ExportedSample(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         const auto database = OpenScratch();
@@ -92,6 +102,7 @@ void ImportGrowth(benchmark::State& state)
         MNEntryCollector list(IndexId::Name, search);
         list.ReadPage(0, kPageRows);
         HeapWatch heap;
+        const Commits commits(*database);
         state.ResumeTiming();
 
         file.open();
@@ -99,14 +110,14 @@ void ImportGrowth(benchmark::State& state)
         file.close();
         benchmark::DoNotOptimize(list.ReadPage(0, kPageRows));
         state.counters["MiB"] = heap.PeakInMiB();
+        state.counters["commits"] = commits.Count();
     }
 }
 
 // The entries of the same file, read beforehand and added in one transaction.
 void AddImportedEntries(benchmark::State& state)
 {
-    QTemporaryFile file;
-    ExportAddresses(*OpenSample(static_cast<int>(state.range(0))), file);
+    QTemporaryFile& file = ExportedSample(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         const auto database = OpenScratch();
@@ -138,13 +149,21 @@ void BareImportGrowth(benchmark::State& state)
 // A run of half a second or less is easily decided by other work on the machine.
 BENCHMARK(AsciiExport)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareExport)->Iterations(10)->Unit(benchmark::kMillisecond);
-// Other work on the machine decides a growth measured once; the fastest of three repetitions is kept.
-BENCHMARK(ImportGrowth)->Arg(kAddresses / 10)->Iterations(10)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(ImportGrowth)->Arg(kAddresses)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(AddImportedEntries)->Arg(kAddresses / 10)->Iterations(10)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(AddImportedEntries)->Arg(kAddresses)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareImportGrowth)->Arg(kAddresses / 10)->Iterations(10)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareImportGrowth)->Arg(kAddresses)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
+// Other work on the machine slows a run by half and more, and the import of 100,000 most: a batch stops growing once it
+// has taken a second, so that slowed it commits seven or eight times instead of six (its counter `commits`), and each
+// commit writes again the index pages that its batch touched. So that the growth is not decided by what ran beside one
+// side, the four sides take turns, each once a turn, and of each the fastest turn counts. On fifteen cores busy with
+// other builds and tests, nine runs of ten in a row read 0.92 to 1.07 x, and the tenth, through which no import of
+// 100,000 committed fewer than seven times, 1.15 x; three repetitions of each side one after the other had read 0.92
+// and 1.14 x in two runs there.
+const Turns kGrowth{12,
+                    {{"ImportGrowth", ImportGrowth, kAddresses / 10},
+                     {"BareImportGrowth", BareImportGrowth, kAddresses / 10},
+                     {"ImportGrowth", ImportGrowth, kAddresses},
+                     {"BareImportGrowth", BareImportGrowth, kAddresses}}};
+// Compared with a turn of the import, run once as it is.
+BENCHMARK(AddImportedEntries)->Arg(kAddresses / 10)->Iterations(1)->Repetitions(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddImportedEntries)->Arg(kAddresses)->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 
 std::string At(const std::string& benchmark, int addresses)
 {

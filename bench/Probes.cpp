@@ -18,6 +18,12 @@ int CountRecordRead(unsigned /*event*/, void* reads, void* /*statement*/, void* 
     return 0;
 }
 
+int CountCommit(void* commits)
+{
+    ++*static_cast<int*>(commits);
+    return 0; // lets it commit
+}
+
 } // namespace
 
 SQLite::Database BareConnection(const MNDatabase& database, int flags)
@@ -34,7 +40,9 @@ void BareIdScan(const MNDatabase& database)
         benchmark::DoNotOptimize(ids.getColumn(0).getInt());
 }
 
-RecordReads::RecordReads(MNDatabase& database) : mConnection(database.GetStore().Sql().getHandle())
+EngineCount::EngineCount(MNDatabase& database) : mConnection(database.GetStore().Sql().getHandle()) {}
+
+RecordReads::RecordReads(MNDatabase& database) : EngineCount(database)
 {
     sqlite3_trace_v2(mConnection, SQLITE_TRACE_STMT, CountRecordRead, &mCount);
 }
@@ -42,6 +50,16 @@ RecordReads::RecordReads(MNDatabase& database) : mConnection(database.GetStore()
 RecordReads::~RecordReads()
 {
     sqlite3_trace_v2(mConnection, 0, nullptr, nullptr);
+}
+
+Commits::Commits(MNDatabase& database) : EngineCount(database)
+{
+    sqlite3_commit_hook(mConnection, CountCommit, &mCount);
+}
+
+Commits::~Commits()
+{
+    sqlite3_commit_hook(mConnection, nullptr, nullptr);
 }
 
 WrittenRows::WrittenRows(const MNDatabase& filled)

@@ -15,19 +15,36 @@ SQLite::Database BareConnection(const MNDatabase& database, int flags = SQLite::
 /// SQLite alone reading the ids of the addresses in name order, as a list does when it is opened.
 void BareIdScan(const MNDatabase& database);
 
+/// Counts something that the engine does on its connection, while it exists.
+class EngineCount
+{
+public:
+    Q_DISABLE_COPY_MOVE(EngineCount)
+
+    int Count() const { return mCount; }
+
+protected:
+    explicit EngineCount(MNDatabase& database);
+    ~EngineCount() = default;
+
+    sqlite3* mConnection;
+    int mCount = 0;
+};
+
 /// Counts the records that the engine reads while it exists.
-class RecordReads
+class RecordReads : public EngineCount
 {
 public:
     explicit RecordReads(MNDatabase& database);
     ~RecordReads();
-    Q_DISABLE_COPY_MOVE(RecordReads)
+};
 
-    int Count() const { return mCount; }
-
-private:
-    sqlite3* mConnection;
-    int mCount = 0;
+/// Counts the transactions in which the engine wrote, as each is committed, while it exists.
+class Commits : public EngineCount
+{
+public:
+    explicit Commits(MNDatabase& database);
+    ~Commits();
 };
 
 /// The rows that adding entries wrote into a database, read once to be inserted again by SQLite alone.

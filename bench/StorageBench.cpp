@@ -254,9 +254,11 @@ BENCHMARK(BareIds)->Unit(benchmark::kMillisecond);
 BENCHMARK(IndexedWordSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareLikeScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareWordIndex)->Unit(benchmark::kMillisecond);
-// Close to its target, so that a busy moment does not decide it.
-BENCHMARK(WordSearchAfterImport)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareLikeAfterImport)->Repetitions(3)->Unit(benchmark::kMillisecond);
+// Close to its target: the two take turns, so that a busy moment slows both alike, and of each the fastest of twenty
+// counts. On fifteen cores busy with other builds and tests, ten runs in a row read 0.83 to 0.90 x; three repetitions
+// of each one after the other had read 0.68 and 0.78 x in two runs there, for the scan alone took 385 or 437 ms.
+const Turns kAfterImport{
+    20, {{"WordSearchAfterImport", WordSearchAfterImport, {}}, {"BareLikeAfterImport", BareLikeAfterImport, {}}}};
 BENCHMARK(SelectAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BulkAdd)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareInserts)->Iterations(2)->Unit(benchmark::kMillisecond);

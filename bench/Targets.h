@@ -5,13 +5,17 @@
 //     const Targets kTargets{Ratio{"read a page", "ReadPage/1000000", "ReadPage/1000", 2, 1ms}};
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <variant>
 
-/// A benchmark is named by its function and arguments. Real time per iteration is compared; of a benchmark repeated,
-/// its fastest repetition, which other work on the machine slowed least.
+/// A benchmark is named by its function and arguments. Real time per iteration is compared; of a benchmark repeated or
+/// run by turns, its fastest run, which other work on the machine slowed least.
 struct Ratio
 {
     std::string work;
@@ -46,4 +50,19 @@ struct Limit
 struct Targets
 {
     Targets(std::initializer_list<std::variant<Ratio, Growth, Limit>> targets);
+};
+
+/// One of the benchmarks that take turns: its function, with an argument or none.
+struct Turn
+{
+    const char* name;
+    benchmark::internal::Function* work;
+    std::optional<std::int64_t> argument;
+};
+
+/// Benchmarks of a target that take turns, so that other work on the machine falls on each as much as on the others:
+/// each turn runs each of them once, in the order given, timed in milliseconds. Of each, the fastest turn counts.
+struct Turns
+{
+    Turns(int turns, std::initializer_list<Turn> benchmarks);
 };

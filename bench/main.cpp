@@ -123,6 +123,18 @@ Targets::Targets(std::initializer_list<Target> targets)
     AllTargets().insert(AllTargets().end(), targets);
 }
 
+Turns::Turns(int turns, std::initializer_list<Turn> benchmarks)
+{
+    for (int turn = 0; turn < turns; ++turn) {
+        for (const Turn& side : benchmarks) {
+            benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(side.name, side.work);
+            if (side.argument)
+                registered->Arg(*side.argument);
+            registered->Iterations(1)->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
