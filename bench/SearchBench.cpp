@@ -82,6 +82,27 @@ void BareCategoryCount(benchmark::State& state)
     }
 }
 
+void CustomSearch(benchmark::State& state)
+{
+    Search(state, City);
+}
+
+void CustomScan(benchmark::State& state)
+{
+    BareScan(state, "SELECT id, work_city, home_city FROM entries");
+}
+
+void LastNameSearch(benchmark::State& state)
+{
+    Search(state, LastName);
+}
+
+void NameRange(benchmark::State& state)
+{
+    BareScan(state, "SELECT id, last_name FROM entries INDEXED BY addresses_by_name "
+                    "WHERE type = 3 AND name_key >= 'B' AND name_key < 'C'");
+}
+
 void FaxSearch(benchmark::State& state)
 {
     const auto database = OpenSample(kLargeBook);
@@ -114,14 +135,11 @@ BENCHMARK_CAPTURE(Search, category, TwoCategories)->Unit(kUnit);
 BENCHMARK(BareCategoryCount)->Unit(kUnit);
 BENCHMARK_CAPTURE(Search, status, TwoCallStatuses)->Unit(kUnit);
 BENCHMARK_CAPTURE(BareScan, status, "SELECT id, call_status FROM entries WHERE type = 6")->Unit(kUnit);
-// The scans take most of a second, and are timed more than once so that other work on the machine does not decide them.
-BENCHMARK_CAPTURE(Search, custom, City)->Iterations(3)->Unit(kUnit);
-BENCHMARK_CAPTURE(BareScan, custom, "SELECT id, work_city, home_city FROM entries")->Iterations(3)->Unit(kUnit);
-BENCHMARK_CAPTURE(Search, lastName, LastName)->Unit(kUnit);
-BENCHMARK_CAPTURE(BareScan, lastName,
-                  "SELECT id, last_name FROM entries INDEXED BY addresses_by_name "
-                  "WHERE type = 3 AND name_key >= 'B' AND name_key < 'C'")
-    ->Unit(kUnit);
+// The two custom searches are close enough to their targets that a busy moment on one side decided them: run after
+// each other, two runs in a row on a quiet machine read 2.01 and 1.6 x, and 1.25 and 1.28 x (1.14 and 1.21 x on the
+// build before). Taking turns, with the fastest of each counting, keeps other work on the machine off the verdict.
+const Turns kCustom{8, {{"Search/custom", CustomSearch, {}}, {"BareScan/custom", CustomScan, {}}}};
+const Turns kLastName{24, {{"Search/lastName", LastNameSearch, {}}, {"BareScan/lastName", NameRange, {}}}};
 BENCHMARK(FaxSearch)->Iterations(3)->Unit(kUnit);
 BENCHMARK_CAPTURE(BareScan, city, "SELECT id, work_city FROM entries")->Iterations(3)->Unit(kUnit);
 BENCHMARK(ClearSearch)->Unit(kUnit);
